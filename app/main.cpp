@@ -1,0 +1,19 @@
+#include "app/application.h"
+#include "app/startup.h"
+#include "flow/first.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char *argv[])
+{
+    Application application(argc, argv);
+    app::prepareApplication();
+    app::createWindows();
+    Form_7->show();
+    const int result = application.exec();
+    // The windows live until the very end; leaving now spares them the handlers their
+    // destruction would run.
+    std::fflush(nullptr);
+    std::_Exit(result);
+}

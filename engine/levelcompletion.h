@@ -1,0 +1,14 @@
+#pragma once
+
+class TaskEngine;
+
+// The steps that end a level once its fifth task is finished: the counts go to the results
+// window, the pedestal window comes up and the level window goes. The end of Level III also
+// completes the results window and writes the results file.
+namespace levelcompletion {
+
+void endLevel1(const TaskEngine &level);
+void endLevel2(const TaskEngine &level);
+void endLevel3(const TaskEngine &level);
+
+} // namespace levelcompletion

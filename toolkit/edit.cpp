@@ -1,0 +1,47 @@
+#include "toolkit/edit.h"
+
+#include <QMouseEvent>
+#include <QValidator>
+
+namespace {
+
+// Refuses any typed change that would make the text longer than the limit; the program's own
+// setText() is not validated, so it is never cut.
+class LengthLimit : public QValidator
+{
+public:
+    LengthLimit(int limit, QObject *parent)
+        : QValidator(parent)
+        , m_limit(limit)
+    {
+    }
+
+    State validate(QString &input, int &) const override
+    {
+        return input.size() > m_limit ? Invalid : Acceptable;
+    }
+
+private:
+    int m_limit;
+};
+
+} // namespace
+
+Edit::Edit(QWidget *parent)
+    : QLineEdit(parent)
+{
+}
+
+void Edit::setTypingLimit(int limit)
+{
+    m_limit = limit;
+    delete validator();
+    setValidator(limit > 0 ? new LengthLimit(limit, this) : nullptr);
+}
+
+void Edit::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}

@@ -1,0 +1,122 @@
+#include "toolkit/form.h"
+
+#include <QEventLoop>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+QPointer<Form> Form::s_active;
+
+namespace {
+
+// A framed window's outer size exceeds its client area by a standard frame.
+constexpr QSize frameExtra(8, 27);
+
+void usePixelHeight(QWidget *widget)
+{
+    if (!widget->testAttribute(Qt::WA_SetFont))
+        return;
+    QFont font = widget->font();
+    if (!(font.resolveMask() & QFont::SizeResolved) || font.pointSize() <= 0)
+        return;
+    font.setPixelSize(font.pointSize());
+    widget->setFont(font);
+}
+
+} // namespace
+
+Form::Form(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+}
+
+Form *Form::activeForm()
+{
+    return s_active;
+}
+
+void Form::finishLayout()
+{
+    usePixelHeight(this);
+    const auto children = findChildren<QWidget *>();
+    for (QWidget *child : children)
+        usePixelHeight(child);
+    const auto buttons = findChildren<QPushButton *>();
+    for (QPushButton *button : buttons)
+        button->setAutoDefault(true);
+}
+
+void Form::showModal()
+{
+    QPointer<Form> previous = s_active;
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    show();
+    if (isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    m_modalLoop = nullptr;
+    if (previous && previous != this && previous->isVisible())
+        previous->activate();
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        if (!m_placed) {
+            // Centred on the screen the first time; afterwards where it was left.
+            m_placed = true;
+            const bool framed = !(windowFlags() & Qt::FramelessWindowHint);
+            const QSize outer = framed ? size() + frameExtra : size();
+            if (const QScreen *scr = screen()) {
+                const QRect area = scr->availableGeometry();
+                move(area.x() + (area.width() - outer.width()) / 2,
+                     area.y() + (area.height() - outer.height()) / 2);
+            }
+        }
+        activate();
+    }
+    QWidget::showEvent(event);
+}
+
+void Form::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous()) {
+        if (s_active == this)
+            deactivate();
+        if (m_modalLoop)
+            m_modalLoop->quit();
+    }
+    QWidget::hideEvent(event);
+}
+
+void Form::activate()
+{
+    if (s_active == this)
+        return;
+    if (s_active)
+        s_active->deactivate();
+    s_active = this;
+    emit activated();
+}
+
+void Form::deactivate()
+{
+    if (s_active != this)
+        return;
+    s_active = nullptr;
+    emit deactivated();
+}
+
+ModalScope::ModalScope()
+    : m_previous(Form::s_active)
+{
+    if (m_previous)
+        m_previous->deactivate();
+}
+
+ModalScope::~ModalScope()
+{
+    if (m_previous && m_previous->isVisible())
+        m_previous->activate();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QEventLoop;
+
+// A window of the program: created once, shown and hidden, never destroyed while the program runs.
+// It keeps the program's own idea of the active window, so that activation and deactivation
+// follow what the child sees (a message box over a window deactivates it, closing the box
+// activates it again), whatever the window system does.
+class Form : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Form(QWidget *parent = nullptr);
+
+    // Shows the window modally and returns once it has been closed or hidden.
+    void showModal();
+    bool isShownModally() const { return m_modalLoop != nullptr; }
+
+    static Form *activeForm();
+
+signals:
+    void activated();
+    void deactivated();
+
+protected:
+    // Called by each window after its generated layout is set up: font sizes in the layouts are
+    // pixel heights, and push buttons react to Enter when they have the focus.
+    void finishLayout();
+
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    friend class ModalScope;
+    void activate();
+    void deactivate();
+
+    QEventLoop *m_modalLoop = nullptr;
+    bool m_placed = false;
+    static QPointer<Form> s_active;
+};
+
+// Marks a message box's lifetime: the active window is deactivated while the box is up and
+// activated again afterwards if it is still on screen.
+class ModalScope
+{
+public:
+    ModalScope();
+    ~ModalScope();
+    ModalScope(const ModalScope &) = delete;
+    ModalScope &operator=(const ModalScope &) = delete;
+
+private:
+    QPointer<Form> m_previous;
+};

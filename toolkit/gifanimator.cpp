@@ -1,0 +1,133 @@
+#include "toolkit/gifanimator.h"
+
+#include <QImageReader>
+#include <QPainter>
+
+namespace {
+
+// Browsers and the original players treat a delay this short as "as fast as sensible".
+constexpr int shortestDelay = 20;
+
+} // namespace
+
+GifAnimator::GifAnimator(QWidget *parent)
+    : QWidget(parent)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &GifAnimator::advance);
+}
+
+void GifAnimator::setFileName(const QString &fileName)
+{
+    m_fileName = fileName;
+    m_frames.clear();
+    m_loaded = fileName.isEmpty();
+    schedule();
+    update();
+}
+
+void GifAnimator::setAnimate(bool animate)
+{
+    m_animate = animate;
+    schedule();
+}
+
+void GifAnimator::setStretch(bool stretch)
+{
+    m_stretch = stretch;
+    update();
+}
+
+void GifAnimator::setCenter(bool center)
+{
+    m_center = center;
+    update();
+}
+
+void GifAnimator::setFrameIndex(int index)
+{
+    m_frameIndex = index;
+    if (m_loaded && !m_frames.isEmpty())
+        m_frameIndex = qBound(0, index, int(m_frames.size()) - 1);
+    schedule();
+    update();
+}
+
+int GifAnimator::frameCount() const
+{
+    load();
+    return int(m_frames.size());
+}
+
+int GifAnimator::frameDelay(int index) const
+{
+    load();
+    return (index >= 0 && index < m_frames.size()) ? m_frames.at(index).delay : 0;
+}
+
+void GifAnimator::load() const
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    QImageReader reader(m_fileName, "gif");
+    while (reader.canRead()) {
+        QImage image = reader.read();
+        if (image.isNull())
+            break;
+        m_frames.append({image, qMax(shortestDelay, reader.nextImageDelay())});
+    }
+    if (!m_frames.isEmpty())
+        const_cast<GifAnimator *>(this)->m_frameIndex = qBound(0, m_frameIndex, int(m_frames.size()) - 1);
+}
+
+void GifAnimator::schedule()
+{
+    if (!m_animate || !isVisible()) {
+        m_timer.stop();
+        return;
+    }
+    if (m_timer.isActive())
+        return;
+    load();
+    if (m_frames.size() > 1)
+        m_timer.start(m_frames.at(m_frameIndex).delay);
+}
+
+void GifAnimator::advance()
+{
+    if (m_frames.isEmpty())
+        return;
+    m_frameIndex = (m_frameIndex + 1) % int(m_frames.size());
+    update();
+    schedule();
+}
+
+void GifAnimator::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    schedule();
+}
+
+void GifAnimator::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_timer.stop();
+}
+
+void GifAnimator::paintEvent(QPaintEvent *)
+{
+    load();
+    if (m_frames.isEmpty())
+        return;
+    const QImage &image = m_frames.at(m_frameIndex).image;
+    QPainter painter(this);
+    if (m_stretch) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), image);
+    } else if (m_center) {
+        painter.drawImage(QPoint((width() - image.width()) / 2, (height() - image.height()) / 2), image);
+    } else {
+        painter.drawImage(QPoint(0, 0), image);
+    }
+}

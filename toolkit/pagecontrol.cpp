@@ -1,0 +1,67 @@
+#include "toolkit/pagecontrol.h"
+
+#include <QShowEvent>
+
+TabSheet::TabSheet(QWidget *parent)
+    : QWidget(parent)
+{
+    // A page stays hidden until the page control makes it the active one.
+    setVisible(false);
+    setAutoFillBackground(true);
+}
+
+void TabSheet::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        emit shown();
+}
+
+void TabSheet::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        emit hidden();
+}
+
+PageControl::PageControl(QWidget *parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QList<TabSheet *> PageControl::pages() const
+{
+    return findChildren<TabSheet *>(Qt::FindDirectChildrenOnly);
+}
+
+int PageControl::activePageIndex() const
+{
+    return pages().indexOf(m_active);
+}
+
+void PageControl::setActivePage(TabSheet *page)
+{
+    if (page == m_active || !page || page->parentWidget() != this)
+        return;
+    TabSheet *old = m_active;
+    m_active = page;
+    page->setGeometry(rect());
+    page->show();
+    page->raise();
+    if (old)
+        old->hide();
+}
+
+void PageControl::setActivePageIndex(int index)
+{
+    setActivePage(pages().value(index));
+}
+
+void PageControl::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const auto all = pages();
+    for (TabSheet *page : all)
+        page->setGeometry(rect());
+}

@@ -1,0 +1,57 @@
+#!/usr/bin/python3
+"""Copies EB Garamond (Debian's fonts-ebgaramond, SIL OFL) into assets/fonts under a family name
+of the program's own, "Stupeni Garamond".
+
+The renamed family keeps an installed EB Garamond from mixing with the bundled one: Debian's
+EB Garamond Bold has no Cyrillic letters, so the program bundles only Regular and Italic and
+lets Qt embolden them. Run from the repository root: /usr/bin/python3 tools/bundle_fonts.py
+"""
+from pathlib import Path
+
+from fontTools.ttLib import TTFont
+
+SOURCE = Path("/usr/share/fonts/opentype/ebgaramond")
+TARGET = Path("assets/fonts")
+FAMILY = "Stupeni Garamond"
+
+STYLES = {"Regular": "EBGaramond12-Regular.otf", "Italic": "EBGaramond12-Italic.otf"}
+
+
+def rename(font: TTFont, style: str) -> None:
+    names = {
+        1: FAMILY,
+        2: style,
+        4: f"{FAMILY} {style}" if style != "Regular" else FAMILY,
+        6: f"StupeniGaramond-{style}",
+        16: FAMILY,
+        17: style,
+    }
+    table = font["name"]
+    for record in list(table.names):
+        if record.nameID in (1, 2, 3, 4, 6, 16, 17, 18, 21, 22):
+            table.removeNames(nameID=record.nameID)
+    for name_id, text in names.items():
+        table.setName(text, name_id, 3, 1, 0x409)
+        table.setName(text, name_id, 1, 0, 0)
+    table.setName(f"{FAMILY} {style}; bundled with Stupeni", 3, 3, 1, 0x409)
+    if "CFF " in font:
+        cff = font["CFF "].cff
+        cff.fontNames = [f"StupeniGaramond-{style}"]
+        top = cff.topDictIndex[0]
+        top.FamilyName = FAMILY
+        top.FullName = names[4]
+
+
+def main() -> None:
+    TARGET.mkdir(parents=True, exist_ok=True)
+    for style, file_name in STYLES.items():
+        font = TTFont(SOURCE / file_name, recalcTimestamp=False)
+        rename(font, style)
+        font.save(TARGET / f"StupeniGaramond-{style}.otf")
+    licence = Path("/usr/share/doc/fonts-ebgaramond/copyright")
+    if licence.exists():
+        (TARGET / "EBGaramond-COPYRIGHT.txt").write_text(licence.read_text())
+
+
+if __name__ == "__main__":
+    main()
