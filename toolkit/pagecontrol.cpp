@@ -48,7 +48,6 @@ void PageControl::setActivePage(TabSheet *page)
     m_active = page;
     page->setGeometry(rect());
     page->show();
-    page->raise();
     if (old)
         old->hide();
 }

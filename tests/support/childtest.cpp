@@ -50,6 +50,17 @@ QStringList visibleWindows()
     return names;
 }
 
+QStringList tabCycle(QWidget *start)
+{
+    QStringList names {start->objectName()};
+    QWidget *window = start->window();
+    for (QWidget *w = start->nextInFocusChain(); w != start && names.size() < 100; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled())
+            names << w->objectName();
+    }
+    return names;
+}
+
 void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
@@ -58,7 +69,15 @@ void click(QWidget *widget)
 void type(QLineEdit *edit, const QString &text)
 {
     click(edit);
-    QTest::keyClicks(edit, text);
+    // QTest types Latin-1 only; other letters go as key events that carry their text, the way a
+    // Russian keyboard layout sends them.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QString character(text.at(i));
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size())
+            character += text.at(++i);
+        QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, character, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, character, Qt::NoModifier);
+    }
 }
 
 QAbstractButton *buttonWithText(QWidget *window, const QString &text)

@@ -54,6 +54,9 @@ T *control(QWidget *window, const QString &name)
 // The windows the child can see now (modal ones included).
 QStringList visibleWindows();
 
+// The names of the controls the Tab key visits, starting at one, until it comes round again.
+QStringList tabCycle(QWidget *start);
+
 // A left click in the middle of a control.
 void click(QWidget *widget);
 // Clicks into an edit and types the text key by key.
