@@ -1,5 +1,8 @@
 #include "toolkit/edit.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QValidator>
 
@@ -37,6 +40,22 @@ void Edit::setTypingLimit(int limit)
     m_limit = limit;
     delete validator();
     setValidator(limit > 0 ? new LengthLimit(limit, this) : nullptr);
+}
+
+void Edit::keyPressEvent(QKeyEvent *event)
+{
+    // The validator lets typing go on once the program has written past the limit; the limit
+    // still binds every key and paste that would lengthen the text.
+    if (m_limit > 0) {
+        const QString added = event->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text()
+                                                                  : event->text();
+        const bool inserts = !added.isEmpty() && added.at(0).isPrint();
+        if (inserts && text().size() - selectedText().size() + added.size() > m_limit) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void Edit::mouseReleaseEvent(QMouseEvent *event)

@@ -27,6 +27,7 @@ QString inOutErrorText(int errnoCode)
     case EACCES:
     case EPERM:
     case EROFS:
+    case EISDIR:
         return QStringLiteral("File access denied");
     case ENOENT:
         return QStringLiteral("File not found");

@@ -158,6 +158,13 @@ void Dialogs::poll()
         Answer answer = std::move(m_answers.front());
         m_answers.pop_front();
         answer(modal);
+        // A check that failed inside the answer must not leave the test waiting on the window.
+        if (modal->isVisible() && QTest::currentTestFailed()) {
+            if (box)
+                box->reject();
+            else
+                modal->close();
+        }
     }
     if (!modal->isVisible())
         m_current = nullptr;
