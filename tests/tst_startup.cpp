@@ -13,6 +13,8 @@
 #include "toolkit/pagecontrol.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QRawFont>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,6 +30,8 @@ class TestStartup : public QObject
 private slots:
     void createsNineWindowsWelcomeOnly();
     void welcomeWindowLayout();
+    void garamondDrawsEveryLetter();
+    void levelTwoDoneButtonFollowsPage();
     void nameEntryLayout();
     void welcomeToLevelOne_data();
     void welcomeToLevelOne();
@@ -79,6 +83,57 @@ void TestStartup::welcomeWindowLayout()
     QCOMPARE(button->geometry(), QRect(232, 264, 75, 25));
     QCOMPARE(Form_7->focusWidget(), button);
     QCOMPARE(control(Form_7, "Image1")->geometry(), QRect(96, 32, 353, 129));
+}
+
+// Every text set in Garamond is drawn by the bundled face, bold and italic included, with no
+// letter borrowed from another font.
+void TestStartup::garamondDrawsEveryLetter()
+{
+    Run run;
+    int checked = 0;
+    const QList<QWidget *> windows {Form_7, Form_8, Form_1, Form_5, Form_4, Form_6, Form_9, Form_2, Form_3};
+    for (QWidget *window : windows) {
+        const auto widgets = window->findChildren<QWidget *>();
+        for (QWidget *widget : widgets) {
+            if (!widget->font().families().contains(QStringLiteral("Garamond")))
+                continue;
+            QString text;
+            if (auto *label = qobject_cast<QLabel *>(widget))
+                text = label->text();
+            else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                text = button->text();
+            else
+                text = QStringLiteral("0123456789");
+            QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("Stupeni Garamond"));
+            const QRawFont raw = QRawFont::fromFont(widget->font());
+            for (QChar c : std::as_const(text)) {
+                if (c.isPrint() && !c.isSpace())
+                    QVERIFY2(raw.supportsCharacter(c), qPrintable(widget->objectName() + ": " + c));
+            }
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 20);
+}
+
+// On Level II "Готово" shows on pages 3 and 5 only, whatever order the pages come in.
+void TestStartup::levelTwoDoneButtonFollowsPage()
+{
+    Run run;
+    Form_7->show();
+    click(control(Form_7, "Button1"));
+    click(control(Form_8, "Button1"));
+    Form_1->hide();
+    Form_2->show();
+    auto *done = control(Form_2, "Button33");
+    auto *pages = control<PageControl>(Form_2, "PageControl1");
+    QVERIFY(!done->isVisible());
+    QCOMPARE(Form_2->focusWidget(), control(Form_2, "Button1"));
+    for (int page : {1, 3, 0, 2, 4, 1, 2, 3, 4, 0, 3, 1, 4, 2, 0}) {
+        pages->setActivePageIndex(page);
+        QCOMPARE(done->isVisible(), page == 2 || page == 4);
+    }
+    QVERIFY(control(Form_2, "Button1")->isVisible() && control(Form_2, "Button2")->isVisible());
 }
 
 void TestStartup::nameEntryLayout()
