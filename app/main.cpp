@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/fontwarmup.h"
 #include "app/startup.h"
 #include "flow/first.h"
 
@@ -7,7 +8,9 @@
 
 int main(int argc, char *argv[])
 {
+    app::FontWarmUp fonts;
     Application application(argc, argv);
+    fonts.wait();
     app::prepareApplication();
     app::createWindows();
     Form_7->show();

@@ -14,11 +14,6 @@ TForm_1::TForm_1(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     ui.setupUi(this);
     finishLayout();
-    // Labels that are not of fixed size fit their text as this platform's fonts measure it.
-    for (QLabel *label : findChildren<QLabel *>()) {
-        if (label->property("autoSize").toBool())
-            label->adjustSize();
-    }
 
     for (QPushButton *skip : {ui.Button27, ui.Propusk, ui.Button29, ui.Button30, ui.Button26})
         toolkit::onEvent(skip, &QPushButton::clicked, this, &TForm_1::ButtonPropuskClick);

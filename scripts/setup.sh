@@ -1,7 +1,7 @@
 # Shared by ./run and ./test: installs the Debian packages that are missing and builds.
 set -euo pipefail
 
-PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libjpeg62-turbo-dev
+PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libjpeg62-turbo-dev libfontconfig-dev
           fonts-liberation2 fonts-dejavu-core)
 
 install_missing() {

@@ -229,6 +229,7 @@ void TestLevel1::labels()
     QFETCH(int, pixels);
     QFETCH(QColor, colour);
     Run run;
+    startLevel1();
     auto *label = control<QLabel>(Form_1, name);
     QCOMPARE(label->text(), text);
     QCOMPARE(label->pos(), place);

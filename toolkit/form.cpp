@@ -1,6 +1,7 @@
 #include "toolkit/form.h"
 
 #include <QEventLoop>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -64,6 +65,13 @@ void Form::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
         if (!m_placed) {
+            // Labels that are not of fixed size fit their text as this platform's fonts measure
+            // it; measured only now, so that windows not yet shown cost nothing at start-up.
+            const auto labels = findChildren<QLabel *>();
+            for (QLabel *label : labels) {
+                if (label->property("autoSize").toBool())
+                    label->adjustSize();
+            }
             // Centred on the screen the first time; afterwards where it was left.
             m_placed = true;
             const bool framed = !(windowFlags() & Qt::FramelessWindowHint);

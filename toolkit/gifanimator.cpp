@@ -75,7 +75,9 @@ void GifAnimator::load() const
         QImage image = reader.read();
         if (image.isNull())
             break;
-        m_frames.append({image, qMax(shortestDelay, reader.nextImageDelay())});
+        // Painting premultiplied pixels needs no conversion at every tick.
+        m_frames.append({image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                         qMax(shortestDelay, reader.nextImageDelay()), {}});
     }
     if (!m_frames.isEmpty())
         const_cast<GifAnimator *>(this)->m_frameIndex = qBound(0, m_frameIndex, int(m_frames.size()) - 1);
@@ -120,11 +122,14 @@ void GifAnimator::paintEvent(QPaintEvent *)
     load();
     if (m_frames.isEmpty())
         return;
-    const QImage &image = m_frames.at(m_frameIndex).image;
+    Frame &frame = m_frames[m_frameIndex];
+    const QImage &image = frame.image;
     QPainter painter(this);
     if (m_stretch) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(rect(), image);
+        // Each frame is scaled once, not at every tick.
+        if (frame.scaled.size() != size())
+            frame.scaled = image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        painter.drawImage(QPoint(0, 0), frame.scaled);
     } else if (m_center) {
         painter.drawImage(QPoint((width() - image.width()) / 2, (height() - image.height()) / 2), image);
     } else {

@@ -51,6 +51,7 @@ private:
     {
         QImage image;
         int delay;
+        QImage scaled;
     };
 
     QString m_fileName;

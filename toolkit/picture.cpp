@@ -45,6 +45,8 @@ void Picture::ensureLoaded() const
     m_loaded = true;
     m_image = m_path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) ? toolkit::loadJpeg(m_path)
                                                                            : QImage(m_path);
+    if (m_image.hasAlphaChannel())
+        m_image.convertTo(QImage::Format_ARGB32_Premultiplied);
 }
 
 void Picture::paintEvent(QPaintEvent *)

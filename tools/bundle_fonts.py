@@ -8,6 +8,7 @@ lets Qt embolden them. Run from the repository root: /usr/bin/python3 tools/bund
 """
 from pathlib import Path
 
+from fontTools import subset
 from fontTools.ttLib import TTFont
 
 SOURCE = Path("/usr/share/fonts/opentype/ebgaramond")
@@ -15,6 +16,10 @@ TARGET = Path("assets/fonts")
 FAMILY = "Stupeni Garamond"
 
 STYLES = {"Regular": "EBGaramond12-Regular.otf", "Italic": "EBGaramond12-Italic.otf"}
+
+# Only what Russian and Latin texts need: a smaller face loads faster at start-up.
+UNICODES = (list(range(0x20, 0x7F)) + list(range(0xA0, 0x180)) + list(range(0x400, 0x460))
+            + [0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x201E, 0x2026, 0x2116, 0x20AC, 0x2212])
 
 
 def rename(font: TTFont, style: str) -> None:
@@ -46,6 +51,13 @@ def main() -> None:
     TARGET.mkdir(parents=True, exist_ok=True)
     for style, file_name in STYLES.items():
         font = TTFont(SOURCE / file_name, recalcTimestamp=False)
+        options = subset.Options()
+        options.layout_features = ["kern", "liga", "calt", "ccmp", "locl", "mark", "mkmk"]
+        options.name_IDs = ["*"]
+        options.notdef_outline = True
+        subsetter = subset.Subsetter(options)
+        subsetter.populate(unicodes=UNICODES)
+        subsetter.subset(font)
         rename(font, style)
         font.save(TARGET / f"StupeniGaramond-{style}.otf")
     licence = Path("/usr/share/doc/fonts-ebgaramond/copyright")
