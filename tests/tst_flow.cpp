@@ -90,10 +90,24 @@ private slots:
     void snapshots();
 
 private:
+    // From the welcome window through Levels I and II to the start of Level III.
+    static void reachLevel3(const QString &surname, const QString &schoolClass, int right1, int right2,
+                            Dialogs &dialogs);
     // From the welcome window to the pedestal after Level III, through every window in turn.
     static void playRun(const QString &surname, const QString &schoolClass, int right1, int right2, int right3,
                         Dialogs &dialogs);
 };
+
+void TestFlow::reachLevel3(const QString &surname, const QString &schoolClass, int right1, int right2,
+                           Dialogs &dialogs)
+{
+    Form_7->show();
+    enterNames(surname, schoolClass);
+    playByVerdicts(Form_1, rightFirst(right1), dialogs);
+    click(control(Form_9, "Button1"));
+    playByVerdicts(Form_2, rightFirst(right2), dialogs);
+    click(control(Form_9, "Button1"));
+}
 
 void TestFlow::playRun(const QString &surname, const QString &schoolClass, int right1, int right2, int right3,
                        Dialogs &dialogs)
@@ -367,12 +381,7 @@ void TestFlow::gradePicture()
     QCOMPARE(results::gradePictureFile(right3), file);
     Run run;
     Dialogs dialogs;
-    Form_7->show();
-    enterNames({}, {});
-    playByVerdicts(Form_1, rightFirst(5), dialogs);
-    click(control(Form_9, "Button1"));
-    playByVerdicts(Form_2, rightFirst(5), dialogs);
-    click(control(Form_9, "Button1"));
+    reachLevel3({}, {}, 5, 5, dialogs);
     playByVerdicts(Form_3, rightFirst(right3), dialogs);
     CHILDTEST_DIALOGS_DONE(dialogs);
     const QImage expected = QImageReader(run.file(file)).read();
@@ -442,12 +451,7 @@ void TestFlow::unwritableWorkingFolder()
     // The file's name is taken by a folder, so no file can take its place.
     QVERIFY(QDir(run.folder()).mkdir("results.txt"));
     Dialogs dialogs;
-    Form_7->show();
-    enterNames("A", "1");
-    playByVerdicts(Form_1, rightFirst(5), dialogs);
-    click(control(Form_9, "Button1"));
-    playByVerdicts(Form_2, rightFirst(5), dialogs);
-    click(control(Form_9, "Button1"));
+    reachLevel3("A", "1", 5, 5, dialogs);
     dialogs.right().right().right().right().right();
     dialogs.then([](QWidget *modal) {
         // Reported once the pedestal window is up and Level III gone.
@@ -470,12 +474,7 @@ void TestFlow::missingGradePicture()
 {
     Run run(false);
     Dialogs dialogs;
-    Form_7->show();
-    enterNames("A", "1");
-    playByVerdicts(Form_1, rightFirst(5), dialogs);
-    click(control(Form_9, "Button1"));
-    playByVerdicts(Form_2, rightFirst(5), dialogs);
-    click(control(Form_9, "Button1"));
+    reachLevel3("A", "1", 5, 5, dialogs);
     dialogs.right().right().right().right().right();
     dialogs.then([](QWidget *modal) {
         // The box comes while Level III is still on screen.
