@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 
 using namespace childtest;
 
@@ -87,6 +88,7 @@ private slots:
     void unwritableWorkingFolder();
     void missingGradePicture();
     void wholeRun();
+    void windowSystemCannotCloseWindowsWithoutCloseBox();
     void snapshots();
 
 private:
@@ -521,6 +523,40 @@ void TestFlow::wholeRun()
     CHILDTEST_DIALOGS_DONE(dialogs);
     QVERIFY(run.terminated());
     QCOMPARE(dialogs.seen().count("Правильно"), 12);
+}
+
+// Level, pedestal and results windows have no close box; Alt+F4 or the window system cannot
+// close them either, so the child is never left with nothing on screen.
+void TestFlow::windowSystemCannotCloseWindowsWithoutCloseBox()
+{
+    Run run;
+    Dialogs dialogs;
+    Form_7->show();
+    enterNames({}, {});
+    QVERIFY(Form_1->windowHandle());
+    Form_1->windowHandle()->close();
+    QCOMPARE(visibleWindows(), QStringList {"TForm_1"});
+    playByVerdicts(Form_1, rightFirst(5), dialogs);
+    Form_9->windowHandle()->close();
+    QCOMPARE(visibleWindows(), QStringList {"TForm_9"});
+    click(control(Form_9, "Button1"));
+    Form_2->windowHandle()->close();
+    QCOMPARE(visibleWindows(), QStringList {"TForm_2"});
+    playByVerdicts(Form_2, rightFirst(5), dialogs);
+    click(control(Form_9, "Button1"));
+    Form_3->windowHandle()->close();
+    QCOMPARE(visibleWindows(), QStringList {"TForm_3"});
+    playByVerdicts(Form_3, rightFirst(5), dialogs);
+    click(control(Form_9, "Button2"));
+    Form_6->windowHandle()->close();
+    CHILDTEST_DIALOGS_DONE(dialogs);
+    QCOMPARE(visibleWindows(), QStringList {"TForm_6"});
+    QVERIFY(!run.terminated());
+    // A feedback dialog's close box closes it like its OK.
+    dialogs.then([](QWidget *modal) { modal->windowHandle()->close(); });
+    Form_5->showModal();
+    CHILDTEST_DIALOGS_DONE(dialogs);
+    QVERIFY(!Form_5->isVisible());
 }
 
 // Pictures of the flow windows for a look by eye, in build/snapshots.

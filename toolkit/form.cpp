@@ -1,5 +1,6 @@
 #include "toolkit/form.h"
 
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
@@ -96,6 +97,20 @@ void Form::hideEvent(QHideEvent *event)
             m_modalLoop->quit();
     }
     QWidget::hideEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // A window without a close box (or without any frame) cannot be closed by the window system
+    // either, Alt+F4 included: the program hides such windows and never closes them.
+    const Qt::WindowFlags flags = windowFlags();
+    const bool noCloseBox = (flags & Qt::FramelessWindowHint)
+        || ((flags & Qt::CustomizeWindowHint) && !(flags & Qt::WindowCloseButtonHint));
+    if (noCloseBox) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void Form::activate()
