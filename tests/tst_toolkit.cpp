@@ -19,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -90,6 +92,8 @@ void TestToolkit::pageChangeShowsNewBeforeHidingOld()
     QCOMPARE(pages->events.size(), 2);
     QCOMPARE(pages->control->activePageIndex(), 2);
     QVERIFY(pages->control->pages().at(2)->isVisible());
+    QCOMPARE(pages->control->pages().at(2)->palette().color(QPalette::Window),
+             QApplication::palette().color(QPalette::Button));
     QVERIFY(!pages->control->pages().at(0)->isVisible());
 }
 
@@ -255,66 +259,79 @@ void TestToolkit::replaceFileWritesWhole()
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"results.txt"});
 }
 
-// A write that cannot happen reports why and leaves the earlier file as it was.
-void TestToolkit::replaceFileFailureKeepsOld()
+// Runs a step in a child process as an ordinary user, since root may write into any folder;
+// returns the step's exit code.
+static int asOrdinaryUser(const std::function<int()> &step)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(90);
+        ::_exit(step());
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 91;
+}
+
+// A folder holding an earlier "results.txt", readable by everyone.
+struct EarlierResults
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath("results.txt");
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("earlier\r\n");
-    old.close();
-    // A folder where the file's name is taken by a directory: nothing can replace it.
-    const QString blocked = folder.filePath("blocked");
-    QVERIFY(QDir().mkpath(blocked + "/results.txt"));
-    try {
-        toolkit::replaceFile(blocked + "/results.txt", "new\r\n");
-        QFAIL("replaced a directory");
-    } catch (const toolkit::InOutError &error) {
-        QCOMPARE(error.text(), QStringLiteral("File access denied"));
+    QString path = folder.filePath("results.txt");
+
+    EarlierResults(mode_t fileMode, mode_t folderMode)
+    {
+        QFile old(path);
+        if (old.open(QIODevice::WriteOnly))
+            old.write("earlier content\r\n");
+        old.close();
+        ::chmod(QFile::encodeName(path).constData(), fileMode);
+        ::chmod(QFile::encodeName(folder.path()).constData(), folderMode);
     }
+    ~EarlierResults() { ::chmod(QFile::encodeName(folder.path()).constData(), 0700); }
+
+    QByteArray bytes() const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+static int replaceAndReport(const QString &path)
+{
+    try {
+        toolkit::replaceFile(path, "new\r\n");
+        return 0;
+    } catch (const toolkit::InOutError &error) {
+        return error.text() == QStringLiteral("File access denied") ? 1 : 2;
+    }
+}
+
+// A write that cannot happen reports why and leaves the earlier file as it was, with no
+// half-written file beside it.
+void TestToolkit::replaceFileFailureKeepsOld()
+{
+    EarlierResults results(0444, 0555);
+    QCOMPARE(asOrdinaryUser([&] { return replaceAndReport(results.path); }), 1);
+    QCOMPARE(results.bytes(), QByteArray("earlier content\r\n"));
+    QCOMPARE(QDir(results.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"results.txt"});
+
     // A folder that does not exist.
     try {
-        toolkit::replaceFile(folder.filePath("missing/results.txt"), "new\r\n");
+        toolkit::replaceFile(results.folder.filePath("missing/results.txt"), "new\r\n");
         QFAIL("wrote into a missing folder");
     } catch (const toolkit::InOutError &error) {
         QCOMPARE(error.text(), QStringLiteral("File not found"));
     }
-    QVERIFY(old.open(QIODevice::ReadOnly));
-    QCOMPARE(old.readAll(), QByteArray("earlier\r\n"));
 }
 
 // Where the folder takes no new file but the old file is writable, the results still get written.
 void TestToolkit::replaceFileInReadOnlyFolder()
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath("results.txt");
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("earlier content\r\n");
-    old.close();
-    const QByteArray folderName = QFile::encodeName(folder.path());
-    ::chmod(QFile::encodeName(path).constData(), 0666);
-    ::chmod(folderName.constData(), 0555);
-    // Root may write into any folder, so the writer runs as nobody there.
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(3);
-        try {
-            toolkit::replaceFile(path, "new\r\n");
-            ::_exit(0);
-        } catch (const toolkit::InOutError &) {
-            ::_exit(1);
-        }
-    }
-    int status = -1;
-    ::waitpid(child, &status, 0);
-    ::chmod(folderName.constData(), 0700);
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 0);
-    QVERIFY(old.open(QIODevice::ReadOnly));
-    QCOMPARE(old.readAll(), QByteArray("new\r\n"));
+    EarlierResults results(0666, 0555);
+    QCOMPARE(asOrdinaryUser([&] { return replaceAndReport(results.path); }), 0);
+    QCOMPARE(results.bytes(), QByteArray("new\r\n"));
 }
 
 void TestToolkit::jpegDecodes()

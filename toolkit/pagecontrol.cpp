@@ -1,5 +1,6 @@
 #include "toolkit/pagecontrol.h"
 
+#include <QApplication>
 #include <QShowEvent>
 
 TabSheet::TabSheet(QWidget *parent)
@@ -7,6 +8,10 @@ TabSheet::TabSheet(QWidget *parent)
 {
     // A page stays hidden until the page control makes it the active one.
     setVisible(false);
+    // Pages have the platform's own page colour, whatever colour their window has.
+    QPalette page = palette();
+    page.setBrush(QPalette::Window, QApplication::palette().brush(QPalette::Button));
+    setPalette(page);
     setAutoFillBackground(true);
 }
 
