@@ -32,11 +32,6 @@ Form::Form(QWidget *parent)
 {
 }
 
-Form *Form::activeForm()
-{
-    return s_active;
-}
-
 void Form::finishLayout()
 {
     usePixelHeight(this);

@@ -18,9 +18,6 @@ public:
 
     // Shows the window modally and returns once it has been closed or hidden.
     void showModal();
-    bool isShownModally() const { return m_modalLoop != nullptr; }
-
-    static Form *activeForm();
 
 signals:
     void activated();
