@@ -1,5 +1,7 @@
 #include "toolkit/edit.h"
 
+#include "toolkit/form.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -40,6 +42,14 @@ void Edit::setTypingLimit(int limit)
     m_limit = limit;
     delete validator();
     setValidator(limit > 0 ? new LengthLimit(limit, this) : nullptr);
+}
+
+void Edit::changeEvent(QEvent *event)
+{
+    // The text is laid out once, in the pixel-sized font, not first in the point-sized one.
+    if (event->type() == QEvent::FontChange && toolkit::usePixelHeight(this))
+        return;
+    QLineEdit::changeEvent(event);
 }
 
 void Edit::keyPressEvent(QKeyEvent *event)

@@ -14,18 +14,19 @@ namespace {
 // A framed window's outer size exceeds its client area by a standard frame.
 constexpr QSize frameExtra(8, 27);
 
-void usePixelHeight(QWidget *widget)
+} // namespace
+
+bool toolkit::usePixelHeight(QWidget *widget)
 {
     if (!widget->testAttribute(Qt::WA_SetFont))
-        return;
+        return false;
     QFont font = widget->font();
     if (!(font.resolveMask() & QFont::SizeResolved) || font.pointSize() <= 0)
-        return;
+        return false;
     font.setPixelSize(font.pointSize());
     widget->setFont(font);
+    return true;
 }
-
-} // namespace
 
 Form::Form(QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -34,10 +35,10 @@ Form::Form(QWidget *parent)
 
 void Form::finishLayout()
 {
-    usePixelHeight(this);
+    toolkit::usePixelHeight(this);
     const auto children = findChildren<QWidget *>();
     for (QWidget *child : children)
-        usePixelHeight(child);
+        toolkit::usePixelHeight(child);
     const auto buttons = findChildren<QPushButton *>();
     for (QPushButton *button : buttons)
         button->setAutoDefault(true);
@@ -55,6 +56,15 @@ void Form::showModal()
     m_modalLoop = nullptr;
     if (previous && previous != this && previous->isVisible())
         previous->activate();
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    // Converted at once, before the layout adds the controls, so they never measure the
+    // point-sized font.
+    if (event->type() == QEvent::FontChange)
+        toolkit::usePixelHeight(this);
+    QWidget::changeEvent(event);
 }
 
 void Form::showEvent(QShowEvent *event)

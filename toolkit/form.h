@@ -5,6 +5,14 @@
 
 class QEventLoop;
 
+namespace toolkit {
+
+// Font sizes in the layouts are pixel heights written where Designer writes points; this turns a
+// widget's own point-sized font into the pixel-sized one it stands for. True when it did.
+bool usePixelHeight(QWidget *widget);
+
+} // namespace toolkit
+
 // A window of the program: created once, shown and hidden, never destroyed while the program runs.
 // It keeps the program's own idea of the active window, so that activation and deactivation
 // follow what the child sees (a message box over a window deactivates it, closing the box
@@ -28,6 +36,7 @@ protected:
     // pixel heights, and push buttons react to Enter when they have the focus.
     void finishLayout();
 
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -1,5 +1,7 @@
 #include "toolkit/pagecontrol.h"
 
+#include "toolkit/form.h"
+
 #include <QApplication>
 #include <QShowEvent>
 
@@ -13,6 +15,14 @@ TabSheet::TabSheet(QWidget *parent)
     page.setBrush(QPalette::Window, QApplication::palette().brush(QPalette::Button));
     setPalette(page);
     setAutoFillBackground(true);
+}
+
+void TabSheet::changeEvent(QEvent *event)
+{
+    // A page's own font is in pixels before its controls are made.
+    if (event->type() == QEvent::FontChange)
+        toolkit::usePixelHeight(this);
+    QWidget::changeEvent(event);
 }
 
 void TabSheet::showEvent(QShowEvent *event)
