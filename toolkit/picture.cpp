@@ -5,6 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
+
 Picture::Picture(QWidget *parent)
     : QWidget(parent)
 {
@@ -63,7 +66,7 @@ void Picture::paintEvent(QPaintEvent *)
 
 void Picture::mousePressEvent(QMouseEvent *event)
 {
-    emit mouseDown(event->button(), event->position().toPoint());
+    emit mouseDown(event->button(), event->position().toPoint(), event->modifiers());
     QWidget::mousePressEvent(event);
 }
 
@@ -72,4 +75,115 @@ void Picture::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
     QWidget::mouseReleaseEvent(event);
+}
+
+QImage &Picture::surface()
+{
+    ensureLoaded();
+    if (m_image.isNull()) {
+        m_path.clear();
+        m_image = QImage(size(), QImage::Format_RGB32);
+        m_image.fill(Qt::white);
+    } else if (m_image.format() != QImage::Format_RGB32
+               && m_image.format() != QImage::Format_ARGB32_Premultiplied) {
+        m_image.convertTo(m_image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                    : QImage::Format_RGB32);
+    }
+    return m_image;
+}
+
+Canvas::Canvas(Picture &owner)
+    : m_owner(owner)
+{
+}
+
+QRgb Canvas::inkColor() const
+{
+    return pen.mode == PenMode::Black ? qRgb(0, 0, 0) : pen.color.rgb();
+}
+
+void Canvas::plot(QImage &surface, int x, int y, QRgb color)
+{
+    if (x >= 0 && y >= 0 && x < surface.width() && y < surface.height())
+        surface.setPixel(x, y, color);
+}
+
+// One dab of a wide pen: a disc as wide as the pen, centred on the pixel.
+void Canvas::stamp(QImage &surface, int x, int y, QRgb color)
+{
+    const int width = pen.width;
+    const double centre = width % 2 ? 0.0 : -0.5;
+    const double radius2 = width * width / 4.0;
+    for (int dy = -(width / 2); dy <= (width - 1) / 2; ++dy) {
+        for (int dx = -(width / 2); dx <= (width - 1) / 2; ++dx) {
+            const double ex = dx - centre;
+            const double ey = dy - centre;
+            if (ex * ex + ey * ey <= radius2)
+                plot(surface, x + dx, y + dy, color);
+        }
+    }
+}
+
+void Canvas::moveTo(int x, int y)
+{
+    m_position = QPoint(x, y);
+}
+
+void Canvas::lineTo(int x, int y)
+{
+    const QPoint from = m_position;
+    m_position = QPoint(x, y);
+    if (pen.style == PenStyle::Clear)
+        return;
+    QImage &surface = m_owner.surface();
+    const QRgb color = inkColor();
+    const bool wide = pen.width > 1;
+    // Bresenham's line from the start towards the end point.
+    int cx = from.x();
+    int cy = from.y();
+    const int dx = std::abs(x - cx);
+    const int dy = -std::abs(y - cy);
+    const int sx = cx < x ? 1 : -1;
+    const int sy = cy < y ? 1 : -1;
+    int error = dx + dy;
+    while (cx != x || cy != y) {
+        if (wide)
+            stamp(surface, cx, cy, color);
+        else
+            plot(surface, cx, cy, color);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            cx += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            cy += sy;
+        }
+    }
+    if (wide)
+        stamp(surface, cx, cy, color);
+    m_owner.update();
+}
+
+void Canvas::rectangle(int x1, int y1, int x2, int y2)
+{
+    QImage &surface = m_owner.surface();
+    const QRect area = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+    if (area.isEmpty())
+        return;
+    QPainter painter(&surface);
+    painter.fillRect(area, brush.color);
+    if (pen.style == PenStyle::Solid) {
+        const int line = std::max(pen.width, 1);
+        const QColor ink = QColor::fromRgb(inkColor());
+        painter.fillRect(QRect(area.left(), area.top(), area.width(), std::min(line, area.height())), ink);
+        painter.fillRect(QRect(area.left(), area.bottom() - std::min(line, area.height()) + 1, area.width(),
+                               std::min(line, area.height())), ink);
+        painter.fillRect(QRect(area.left(), area.top(), std::min(line, area.width()), area.height()), ink);
+        painter.fillRect(QRect(area.right() - std::min(line, area.width()) + 1, area.top(),
+                               std::min(line, area.width()), area.height()), ink);
+    }
+    painter.end();
+    m_owner.update();
 }
