@@ -1,4 +1,6 @@
 #include "childtest.h"
+#include "level2play.h"
+#include "level3play.h"
 #include "levelplay.h"
 
 #include "app/stage.h"
@@ -95,7 +97,8 @@ private:
     // From the welcome window through Levels I and II to the start of Level III.
     static void reachLevel3(const QString &surname, const QString &schoolClass, int right1, int right2,
                             Dialogs &dialogs);
-    // From the welcome window to the pedestal after Level III, through every window in turn.
+    // From the welcome window to the pedestal after Level III, through every window in turn, all
+    // three levels played with real clicks and typing.
     static void playRun(const QString &surname, const QString &schoolClass, int right1, int right2, int right3,
                         Dialogs &dialogs);
 };
@@ -119,10 +122,10 @@ void TestFlow::playRun(const QString &surname, const QString &schoolClass, int r
     playLevel1(rightFirst(right1), dialogs);
     QCOMPARE(visibleWindows(), QStringList {"TForm_9"});
     click(control(Form_9, "Button1"));
-    playByVerdicts(Form_2, rightFirst(right2), dialogs);
+    playLevel2(rightFirst(right2), dialogs);
     QCOMPARE(visibleWindows(), QStringList {"TForm_9"});
     click(control(Form_9, "Button1"));
-    playByVerdicts(Form_3, rightFirst(right3), dialogs);
+    playLevel3(rightFirst(right3), dialogs);
 }
 
 void TestFlow::feedbackDialogLayouts()
