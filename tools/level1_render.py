@@ -1,77 +1,8 @@
-"""Rendering helpers for the Level I pictures: SVG to PIL, GIF writing."""
+"""Rendering helpers for the Level I pictures: the shared ones, reading this level's SVGs."""
 
-import io
-import os
-import string
-import subprocess
-
-from PIL import Image
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-SVG_DIR = os.path.join(HERE, "svg", "level1")
-
-# Edges of GIF frames are blended onto the window colour, since a GIF has
-# no partial transparency.  Qt's button face is about (239, 239, 239).
-MATTE = (236, 236, 236)
+from level_render import render_svg, save_gif, save_png, svg_source  # noqa: F401
 
 
 def svg_text(name, **params):
-    """Read an SVG source; ${name} placeholders are filled from params."""
-    with open(os.path.join(SVG_DIR, name), encoding="utf-8") as f:
-        text = f.read()
-    return string.Template(text).substitute(params) if params else text
-
-
-def render_svg(text, size):
-    """Render SVG text to an RGBA image of exactly `size` pixels."""
-    w, h = size
-    png = subprocess.run(
-        ["rsvg-convert", "--width", str(w), "--height", str(h),
-         "--format", "png"],
-        input=text.encode("utf-8"), stdout=subprocess.PIPE, check=True,
-    ).stdout
-    with Image.open(io.BytesIO(png)) as im:
-        im = im.convert("RGBA")
-    if im.size != (w, h):
-        raise ValueError("rendered %s, wanted %s" % (im.size, size))
-    return im
-
-
-def save_png(im, path):
-    # Saved by PIL without metadata, so reruns give the same bytes.
-    im.save(path, format="PNG", optimize=True)
-
-
-def _gif_frame(rgba, matte=MATTE, cut=110):
-    """RGBA -> (RGB on matte, mask of transparent pixels)."""
-    bg = Image.new("RGBA", rgba.size, matte + (255,))
-    flat = Image.alpha_composite(bg, rgba).convert("RGB")
-    clear = rgba.getchannel("A").point(lambda a: 255 if a < cut else 0)
-    return flat, clear
-
-
-def save_gif(frames, path, durations, matte=MATTE):
-    """Save RGBA frames as a looping GIF with one transparent index.
-
-    The frames are quantised together (index 255 = transparent), so a
-    colour does not shift from frame to frame.
-    """
-    flats, masks = zip(*(_gif_frame(f, matte) for f in frames))
-    w, h = flats[0].size
-    strip = Image.new("RGB", (w, h * len(flats)))
-    for i, f in enumerate(flats):
-        strip.paste(f, (0, i * h))
-    pal_im = strip.quantize(colors=255, method=Image.Quantize.MEDIANCUT,
-                            dither=Image.Dither.NONE)
-    palette = pal_im.getpalette()[:255 * 3]
-    palette += [0, 0, 0] * (256 - len(palette) // 3)
-    out = []
-    for i, (f, m) in enumerate(zip(flats, masks)):
-        p = pal_im.crop((0, i * h, w, (i + 1) * h))
-        p.paste(255, mask=m)
-        p.putpalette(palette)
-        p.info["transparency"] = 255
-        out.append(p)
-    out[0].save(path, format="GIF", save_all=True, append_images=out[1:],
-                duration=list(durations), loop=0, transparency=255,
-                disposal=2, optimize=False)
+    """Read an SVG source of Level I; ${name} placeholders are filled from params."""
+    return svg_source("level1", name, **params)
