@@ -1,7 +1,8 @@
 // Measures how long the welcome window takes to paint for the first time, and the memory in use
 // then, against a bare window of the same size: `startup_benchmark` or `startup_benchmark bare`.
 // Each run is a fresh process; compare the medians of several runs. `startup_benchmark idle`
-// reports the processor time used while the busiest animations play for five seconds.
+// (pedestal and dialog) and `startup_benchmark idle3` (Level III's first page) report the
+// processor time used while animations play for five seconds.
 #include "app/application.h"
 #include "app/fontwarmup.h"
 #include "app/startup.h"
@@ -9,6 +10,7 @@
 #include "flow/Piedestal.h"
 #include "flow/first.h"
 #include "flow/trueanswer.h"
+#include "levels/TestProgram3.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -59,12 +61,17 @@ private:
 
 } // namespace
 
-int idle()
+int idle(bool level3)
 {
-    // The laughing cub (33 frames, ten a second, scaled) and the waving bear side by side.
+    // The laughing cub (33 frames, ten a second, scaled) and the waving bear side by side; or
+    // Level III's first page, whose creature flies at sixteen frames a second.
     Stage = 3;
-    Form_9->show();
-    Form_4->show();
+    if (level3) {
+        Form_3->show();
+    } else {
+        Form_9->show();
+        Form_4->show();
+    }
     QTimer::singleShot(1000, [] {
         const std::clock_t start = std::clock();
         QTimer::singleShot(5000, [start] {
@@ -96,8 +103,8 @@ int main(int argc, char *argv[])
     } else {
         app::prepareApplication();
         app::createWindows();
-        if (argc > 1 && std::strcmp(argv[1], "idle") == 0)
-            return idle();
+        if (argc > 1 && std::strncmp(argv[1], "idle", 4) == 0)
+            return idle(std::strcmp(argv[1], "idle3") == 0);
         window = Form_7;
     }
     window->installEventFilter(&firstPaint);
