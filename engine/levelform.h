@@ -25,7 +25,6 @@ protected:
 
     // Called from the window's FormCreate once its layout is set up.
     void createEngine(PageControl *pages);
-    TaskEngine &engineState() { return m_engine; }
 
 private:
     PageControl *m_pages = nullptr;
