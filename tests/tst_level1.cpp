@@ -1,4 +1,5 @@
 #include "childtest.h"
+#include "levelplay.h"
 
 #include "flow/Ozenka.h"
 #include "flow/fio.h"
@@ -70,20 +71,7 @@ QString entryText(const QString &entry)
 
 QStringList rightEntries(int page)
 {
-    switch (page) {
-    case 0:
-        return {"Edit13=9"};
-    case 2:
-        return {"Edit16=<", "Edit17==", "Edit18=3", "Edit19=7", "Edit20=4", "Edit21=4",
-                "Edit22=-", "Edit23=+", "Edit24=0", "Edit25=7", "Edit26=10"};
-    case 3:
-        return {"Edit14=3", "Edit15=10"};
-    case 4:
-        return {"Edit1=3", "Edit2=1", "Edit3=5", "Edit4=2", "Edit5=4", "Edit6=6",
-                "Edit7=1", "Edit8=2", "Edit9=3", "Edit10=4", "Edit11=5", "Edit12=6"};
-    default:
-        return {};
-    }
+    return level1RightEntries(page);
 }
 
 // The right entries of a page with some replaced by the row's own.

@@ -167,36 +167,7 @@ void typeInto(const QString &name, const QString &text)
 // The pages answered right through their own controls, the way a child answers them.
 void answerRight(int page, Dialogs &dialogs)
 {
-    switch (page) {
-    case 0:
-        makeMoves(level2::RouteLength - 1);
-        dialogs.right();
-        pressPoint(level2::StartPoint.column, level2::StartPoint.row);
-        return;
-    case 1:
-        for (const char *caption : {"6", "5", "1", "4", "2"})
-            click(number(caption));
-        dialogs.right();
-        click(number("3"));
-        return;
-    case 2:
-        typeInto("Edit13", "6");
-        typeInto("Edit16", "8");
-        typeInto("Edit17", "5");
-        dialogs.right();
-        click(done());
-        return;
-    case 3:
-        dialogs.right();
-        click(control(Form_2, "Button8"));
-        return;
-    default:
-        typeInto("Edit1", "4");
-        typeInto("Edit2", "6");
-        dialogs.right();
-        click(done());
-        return;
-    }
+    answerLevel2Right(page, dialogs);
 }
 
 } // namespace

@@ -36,7 +36,9 @@ void solveChain(Dialogs &dialogs)
     }
 }
 
-void answerRight(int task, Dialogs &dialogs)
+} // namespace
+
+void answerLevel2Right(int task, Dialogs &dialogs)
 {
     switch (task) {
     case 0:
@@ -64,6 +66,8 @@ void answerRight(int task, Dialogs &dialogs)
         return;
     }
 }
+
+namespace {
 
 void answerWrongThrice(int task, Dialogs &dialogs)
 {
@@ -106,7 +110,7 @@ void playLevel2(const std::array<bool, 5> &right, Dialogs &dialogs)
 {
     for (int task = 0; task < 5; ++task) {
         if (right[task])
-            answerRight(task, dialogs);
+            answerLevel2Right(task, dialogs);
         else
             answerWrongThrice(task, dialogs);
     }

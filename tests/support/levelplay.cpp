@@ -40,6 +40,11 @@ void typeEntry(const QString &entry)
 
 } // namespace
 
+QStringList level1RightEntries(int task)
+{
+    return level1Tasks[task].rightEntries;
+}
+
 void enterNames(const QString &surname, const QString &schoolClass)
 {
     click(control(Form_7, "Button1"));

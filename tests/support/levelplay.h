@@ -9,6 +9,10 @@ class LevelForm;
 // Whole levels played through, for the tests of the run from the welcome window to the results.
 namespace childtest {
 
+// The entries that answer a Level I task right, "Edit13=9" typing 9 into Edit13; none for task 1,
+// which is answered by a click on a picture.
+QStringList level1RightEntries(int task);
+
 // Plays Level I with real clicks and typing, task by task: a right answer where `right` says so,
 // otherwise three wrong tries. Queues the dialogs it expects on `dialogs`.
 void playLevel1(const std::array<bool, 5> &right, Dialogs &dialogs);
