@@ -1,17 +1,15 @@
 #pragma once
 
-#include "toolkit/form.h"
+#include "flow/feedbackform.h"
 #include "ui_mistake.h"
 
 // "Ошибка": the abashed bear, shown modally after every wrong try.
-class TForm_5 : public Form
+class TForm_5 : public FeedbackForm
 {
     Q_OBJECT
 
 public:
     explicit TForm_5(QWidget *parent = nullptr);
-
-    void Button1Click(QObject *Sender);
 
 private:
     Ui::TForm_5 ui;

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "toolkit/form.h"
+#include "flow/feedbackform.h"
 #include "ui_trueanswer.h"
 
 // "Правильно": the waving bear, shown modally after a right answer.
-class TForm_4 : public Form
+class TForm_4 : public FeedbackForm
 {
     Q_OBJECT
 
 public:
     explicit TForm_4(QWidget *parent = nullptr);
-
-    void Button1Click(QObject *Sender);
 
 private:
     Ui::TForm_4 ui;
