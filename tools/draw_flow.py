@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Draws the pictures of the flow windows (greeting, right/wrong answer,
-podium, marks) into assets/pictures/flow/ and assets/grades/.
+podium, marks) into assets/pictures/flow/ and assets/grades/, each also at
+twice the size as name@2x.ext.
 
 Run from the repository root:
 
@@ -26,8 +27,9 @@ import flow_lion  # noqa: E402
 import flow_lioness  # noqa: E402
 import flow_podium  # noqa: E402
 import flow_pups  # noqa: E402
-from flow_render import (fit_render, fit_uniform, render, save_gif,  # noqa: E402
-                         save_icon, save_png, svg_doc)
+import render as pipeline  # noqa: E402
+from render import (fit_render, fit_uniform, render, save_gif,  # noqa: E402
+                    save_icon, save_png, svg_doc)
 
 FLOW = os.path.join("assets", "pictures", "flow")
 GRADES = os.path.join("assets", "grades")
@@ -38,8 +40,8 @@ WHITE = (255, 255, 255)
 MARK_GREEN = (61, 209, 109)
 
 
-def out(*parts):
-    return os.path.join(*parts)
+def out(folder, name):
+    return os.path.join(folder, pipeline.scaled_name(name))
 
 
 def puppies():
@@ -105,10 +107,13 @@ def grades():
 def main():
     os.makedirs(FLOW, exist_ok=True)
     os.makedirs(GRADES, exist_ok=True)
-    for step in (puppies, dwarfs, icons, bear_right, bear_wrong, podium,
-                 lioness_cub, lion_cub, grades):
-        step()
-        print("drew", step.__name__)
+    for scale in (1, 2):
+        pipeline.set_scale(scale)
+        for step in (puppies, dwarfs, icons, bear_right, bear_wrong, podium,
+                     lioness_cub, lion_cub, grades):
+            step()
+            print("drew", step.__name__, "at %dx" % scale)
+    pipeline.set_scale(1)
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 (wrong answer).  Coordinates are in output pixels of the front frame
 (151 x 212); the side view is drawn in its own units and fitted later."""
 
-from flow_render import tube, fmt, rot
+from render import tube, fmt, rot
 from flow_shapes import ell, circ, path, group, clip, radial, P
 
 OUT = "#2a170b"

@@ -4,7 +4,7 @@ a pegasus, and a beaming star holding up a "5" (top mark)."""
 import math
 import re
 
-from flow_render import tube, fmt, text_path
+from render import tube, fmt, text_path
 import flow_lion
 from flow_shapes import ell, circ, path, group, poly, radial, linear, P
 

@@ -1,6 +1,6 @@
 """The little smiling and sad faces (32 and 16 pixel icons)."""
 
-from flow_render import svg_doc, render
+from render import svg_doc, render
 from flow_shapes import circ, ell, path, P
 
 # Flat colours: with only 16 palette slots a gradient would eat them all

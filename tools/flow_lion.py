@@ -3,7 +3,7 @@ picture).  Drawn front-on in a 128 x 189 unit box, bottom at y = 188."""
 
 import math
 
-from flow_render import tube, fmt, lerp, smooth
+from render import tube, fmt, lerp, smooth
 from flow_shapes import ell, circ, path, group, clip, radial, P
 
 OUT = "#3a1f0c"

@@ -5,7 +5,7 @@ paws stand on y = 173."""
 
 import math
 
-from flow_render import tube, fmt, rot, ik_knee
+from render import tube, fmt, rot, ik_knee
 from flow_shapes import ell, circ, path, group, radial, P
 
 OUT = "#3d2410"

@@ -3,7 +3,7 @@ the left, III high on the right) and are seen a little from above and from
 the left, so the green tops and the violet left-hand sides show.  The step
 tops are placed where the animated cubs' feet land."""
 
-from flow_render import text_path
+from render import text_path
 from flow_shapes import path, poly, linear, P
 
 FONT = "/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Regular.otf"

@@ -3,7 +3,7 @@ Both are drawn in their own units and fitted to the picture afterwards."""
 
 import random
 
-from flow_render import tube, fmt
+from render import tube, fmt
 from flow_shapes import ell, circ, path, group, clip, radial, P
 
 # ---------------------------------------------------------------- puppies

@@ -1,6 +1,6 @@
 """Tiny SVG element builders shared by the flow-picture rigs."""
 
-from flow_render import fmt, pts
+from render import fmt, pts
 
 
 def ell(cx, cy, rx, ry, fill, stroke=None, sw=0, extra=""):

@@ -4,9 +4,12 @@ The drawings themselves are SVG files in tools/svg/level1/; this module
 fills in the moving parts of the animated ones and renders everything.
 """
 
+import functools
 import math
 
-from level1_render import render_svg, svg_text
+from render import render_svg, svg_source
+
+svg_text = functools.partial(svg_source, "level1")
 
 
 def _coil(cx, top, bottom, radius, tilt, turns, steps=48):
@@ -84,3 +87,11 @@ STILLS = {
 def stills():
     for name, (svg, size) in STILLS.items():
         yield name, render_svg(svg_text(svg), size)
+
+
+def animations():
+    """(file name, frames, delays in ms, palette or None) of each GIF."""
+    tiger = tiger_frames()
+    yield "tiger.gif", tiger, [100] * len(tiger), None
+    donkey = donkey_frames()
+    yield "donkey.gif", donkey, [DONKEY_DELAY] * len(donkey), None

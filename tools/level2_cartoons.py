@@ -4,7 +4,11 @@ The drawings themselves are SVG files in tools/svg/level2/; this module
 poses the dancing meerkat frame by frame and renders everything.
 """
 
-from level2_render import render_svg, svg_text
+import functools
+
+from render import render_svg, svg_source
+
+svg_text = functools.partial(svg_source, "level2")
 
 # The meerkat's dance, one pose per frame, and how long each frame shows (ms).
 MEERKAT_POSES = [
@@ -42,3 +46,8 @@ STILLS = {
 def stills():
     for name, (svg, size) in STILLS.items():
         yield name, render_svg(svg_text(svg), size)
+
+
+def animations():
+    """(file name, frames, delays in ms, palette or None) of each GIF."""
+    yield "meerkat.gif", meerkat_frames(), MEERKAT_DELAYS, None

@@ -4,11 +4,16 @@ The drawings are SVG files in tools/svg/level3/; this module fills in the
 moving parts of the flying creature and renders everything.
 """
 
+import functools
 import math
 
-from level3_render import render_svg, svg_text
+from render import flatten, render_svg, svg_source
+
+svg_text = functools.partial(svg_source, "level3")
 
 FLYER_SIZE = (96, 53)
+# The creature's frames carry a pace of their own: 19 frames in just over a second.
+FLYER_DELAY = 60
 FLYER_FRAMES = 19
 # The frames' colours: black ground, the creature's greens, its cape and
 # trimmings, and the stars.
@@ -69,3 +74,23 @@ def flyer_frames():
         )
         frames.append(render_svg(svg_text("flyer.svg", **params), FLYER_SIZE))
     return frames
+
+
+# The decorations: file name -> (SVG source, size); the framed cartoon has a
+# background of its own, the two figures stand on the page colour.
+STILLS = {
+    "cowboy.jpg": ("cowboy.svg", (130, 340)),
+    "cowgirl.jpg": ("cowgirl.svg", (106, 128)),
+    "mice_plane.jpg": ("mice_plane.svg", (334, 292)),
+}
+
+
+def stills():
+    for name, (svg, size) in STILLS.items():
+        yield name, flatten(render_svg(svg_text(svg), size))
+
+
+def animations():
+    """(file name, frames, delays in ms, palette or None) of each GIF."""
+    frames = [flatten(f, (0, 0, 0)) for f in flyer_frames()]
+    yield "flying_creature.gif", frames, [FLYER_DELAY] * len(frames), FLYER_PALETTE

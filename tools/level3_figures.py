@@ -105,6 +105,11 @@ def picture():
     return im
 
 
+def all_pictures():
+    """(file name, image) for every answer picture."""
+    yield "polygons.jpg", picture()
+
+
 def check(im):
     """Every figure lies inside the shown part, round its check box."""
     sw, sh = SHOWN

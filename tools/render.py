@@ -1,17 +1,47 @@
-"""Rendering helpers for the flow-window pictures (see draw_flow.py).
+"""Rendering helpers shared by every picture of the program.
 
 Everything is drawn as SVG text, rasterised by rsvg-convert and post-processed
 with PIL.  Nothing here depends on the clock or on unseeded randomness, so the
 output files come out byte-identical on every run.
+
+Each picture is drawn twice: at its own size and, for screens with two device
+pixels to a pixel, at twice the size under Qt's "name@2x.ext".  `set_scale`
+switches between the two; sizes and view boxes are always given at 1x.
 """
 
 import io
 import math
+import os
+import string
 import subprocess
 
 from PIL import Image, ImageOps
 
 RSVG = "rsvg-convert"
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Device pixels per picture pixel of the pass being drawn (1 or 2).
+SCALE = 1
+
+# Edges of level GIF frames are blended onto the window colour, since a GIF
+# has no partial transparency.  Qt's button face is about (239, 239, 239).
+MATTE = (236, 236, 236)
+
+# The page colour the decorations stand on (Qt's button face); JPEG has no transparency.
+PAGE = (239, 239, 239)
+
+
+def set_scale(scale):
+    global SCALE
+    SCALE = scale
+
+
+def scaled_name(name):
+    """File name of a picture in the current pass: "a.png" or "a@2x.png"."""
+    if SCALE == 1:
+        return name
+    stem, ext = os.path.splitext(name)
+    return f"{stem}@{SCALE}x{ext}"
 
 
 # --------------------------------------------------------------------------
@@ -32,10 +62,12 @@ def svg_doc(body, width, height, view=None, defs=""):
     )
 
 
-def render(svg_text):
-    """Rasterise an SVG document; returns an RGBA image."""
+def render(svg_text, zoom=None):
+    """Rasterise an SVG document at the pass's scale (or `zoom`); returns an RGBA image."""
+    zoom = SCALE if zoom is None else zoom
+    extra = [] if zoom == 1 else [f"--zoom={zoom}"]
     png = subprocess.run(
-        [RSVG, "--format=png"],
+        [RSVG, "--format=png"] + extra,
         input=svg_text.encode("utf-8"),
         stdout=subprocess.PIPE,
         check=True,
@@ -203,7 +235,7 @@ def fit_render(body, size, box, defs="", iters=6):
     The viewBox is nudged a few times until the measured box matches."""
     w, h = size
     # Measure the drawing's extent once at high resolution.
-    big = render(svg_doc(body, 2000, 2000, (-500, -500, 1000, 1000), defs))
+    big = render(svg_doc(body, 2000, 2000, (-500, -500, 1000, 1000), defs), 1)
     bb = alpha_bbox(big)
     # bb is in the 2000px canvas for a (-500..500) view: 2 px per unit.
     ux0, uy0 = bb[0] / 2 - 500, bb[1] / 2 - 500
@@ -218,13 +250,16 @@ def fit_render(body, size, box, defs="", iters=6):
         sx = (ux1 - ux0) / (r - l)
         sy = (uy1 - uy0) / (b - t)
         view = (ux0 - l * sx, uy0 - t * sy, w * sx, h * sy)
-        img = render(svg_doc(body, w, h, view, defs))
+        img = render(svg_doc(body, w, h, view, defs), 1)
         got = alpha_bbox(img)
         err = (got[0] - bx0, got[1] - by0, got[2] - 1 - bx1, got[3] - 1 - by1)
         if err == (0, 0, 0, 0):
             break
         off = [off[0] - 0.5 * err[0], off[1] - 0.5 * err[1],
                off[2] - 0.5 * err[2], off[3] - 0.5 * err[3]]
+    if SCALE != 1:
+        # The fit is found at 1x; the larger pass draws that same view.
+        img = render(svg_doc(body, w, h, view, defs))
     return img, view
 
 
@@ -262,7 +297,7 @@ def text_path(font_path, text, size, x, y, anchor="middle"):
 
 def units_bbox(body, defs=""):
     """Extent of a drawing in its own units (measured, so strokes count)."""
-    big = render(svg_doc(body, 2000, 2000, (-500, -500, 1000, 1000), defs))
+    big = render(svg_doc(body, 2000, 2000, (-500, -500, 1000, 1000), defs), 1)
     bb = alpha_bbox(big)
     return (bb[0] / 2 - 500, bb[1] / 2 - 500, bb[2] / 2 - 500, bb[3] / 2 - 500)
 
@@ -280,3 +315,95 @@ def fit_uniform(body, size, margin=1, defs="", align="center"):
     else:
         vy = (y0 + y1) / 2 - vh / 2
     return render(svg_doc(body, w, h, (vx, vy, vw, vh), defs))
+
+
+# --------------------------------------------------------------------------
+# SVG sources kept as files under tools/svg/<folder>
+
+
+def svg_source(folder, name, **params):
+    """Read an SVG source from tools/svg/<folder>; ${name} placeholders are filled from params."""
+    with open(os.path.join(HERE, "svg", folder, name), encoding="utf-8") as f:
+        text = f.read()
+    return string.Template(text).substitute(params) if params else text
+
+
+def render_svg(text, size):
+    """Render SVG text to an RGBA image of exactly `size` pixels."""
+    w, h = size[0] * SCALE, size[1] * SCALE
+    png = subprocess.run(
+        [RSVG, "--width", str(w), "--height", str(h),
+         "--format", "png"],
+        input=text.encode("utf-8"), stdout=subprocess.PIPE, check=True,
+    ).stdout
+    with Image.open(io.BytesIO(png)) as im:
+        im = im.convert("RGBA")
+    if im.size != (w, h):
+        raise ValueError("rendered %s, wanted %s" % (im.size, (w, h)))
+    return im
+
+
+def _gif_frame(rgba, matte=MATTE, cut=110):
+    """RGBA -> (RGB on matte, mask of transparent pixels)."""
+    bg = Image.new("RGBA", rgba.size, matte + (255,))
+    flat = Image.alpha_composite(bg, rgba).convert("RGB")
+    clear = rgba.getchannel("A").point(lambda a: 255 if a < cut else 0)
+    return flat, clear
+
+
+def save_gif_matte(frames, path, durations, matte=MATTE):
+    """Save RGBA frames as a looping GIF with one transparent index.
+
+    The frames are quantised together (index 255 = transparent), so a
+    colour does not shift from frame to frame.
+    """
+    flats, masks = zip(*(_gif_frame(f, matte) for f in frames))
+    w, h = flats[0].size
+    strip = Image.new("RGB", (w, h * len(flats)))
+    for i, f in enumerate(flats):
+        strip.paste(f, (0, i * h))
+    pal_im = strip.quantize(colors=255, method=Image.Quantize.MEDIANCUT,
+                            dither=Image.Dither.NONE)
+    palette = pal_im.getpalette()[:255 * 3]
+    palette += [0, 0, 0] * (256 - len(palette) // 3)
+    out = []
+    for i, (f, m) in enumerate(zip(flats, masks)):
+        p = pal_im.crop((0, i * h, w, (i + 1) * h))
+        p.paste(255, mask=m)
+        p.putpalette(palette)
+        p.info["transparency"] = 255
+        out.append(p)
+    out[0].save(path, format="GIF", save_all=True, append_images=out[1:],
+                duration=list(durations), loop=0, transparency=255,
+                disposal=2, optimize=False)
+
+
+def flatten(rgba, background=PAGE):
+    bg = Image.new("RGBA", rgba.size, background + (255,))
+    return Image.alpha_composite(bg, rgba).convert("RGB")
+
+
+def save_jpeg(im, path):
+    # Baseline JPEG without EXIF or JFIF timestamps: reruns give the same bytes.
+    im.convert("RGB").save(path, format="JPEG", quality=92, subsampling=0,
+                           optimize=True)
+
+
+def save_gif_palette(frames, path, palette, durations):
+    """Save RGB frames as a looping GIF that uses exactly `palette` (RGB tuples).
+
+    Every pixel goes to the nearest palette colour, without dithering, so the
+    frames share one small palette and a colour never shifts between frames.
+    """
+    flat = [c for rgb in palette for c in rgb]
+    flat += flat[:3] * (256 - len(palette))
+    pal_im = Image.new("P", (1, 1))
+    pal_im.putpalette(flat)
+    out = []
+    for f in frames:
+        p = f.convert("RGB").quantize(palette=pal_im, dither=Image.Dither.NONE)
+        # Only the palette's own entries, so the file says 16 colours, not 256.
+        p.putpalette([c for rgb in palette for c in rgb])
+        out.append(p)
+    out[0].save(path, format="GIF", save_all=True, append_images=out[1:],
+                duration=list(durations), loop=0, disposal=1, optimize=False)
