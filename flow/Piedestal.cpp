@@ -31,7 +31,7 @@ void TForm_9::FormActivate(QObject *)
         break;
     case 2:
         ui.RxGIFAnimator2->hide();
-        ui.RxGIFAnimator1->move(242, 88);
+        ui.RxGIFAnimator1->move(ui.RxGIFAnimator1->property("secondStepPos").toPoint());
         ui.RxGIFAnimator1->setAnimate(true);
         setWindowTitle(QStringLiteral("Молодец!!!"));
         break;

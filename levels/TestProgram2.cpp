@@ -7,6 +7,20 @@
 
 TForm_2 *Form_2 = nullptr;
 
+namespace {
+
+// A line drawn on the canvas stops one pixel short of its end, so the grid's lines run one past the last.
+constexpr int GridRight = level2::CellWidth * (level2::GridLines - 1) + 2;
+constexpr int GridBottom = level2::CellHeight * (level2::GridLines - 1) + 2;
+// The route marker's corner lies this far up and left of the grid point it stands on.
+constexpr int MarkerOffset = 6;
+
+const QColor RouteRed(255, 0, 0);
+const QColor FigureGrey(128, 128, 128);
+const QColor SolvedSilver(192, 192, 192);
+
+} // namespace
+
 TForm_2::TForm_2(QWidget *parent)
     : LevelForm([this] { levelcompletion::endLevel2(engine()); }, parent)
 {
@@ -88,13 +102,14 @@ void TForm_2::TabSheet1Enter(QObject *)
     canvas.pen.mode = Canvas::PenMode::Black;
     for (int i = 0; i < level2::GridLines; ++i) {
         canvas.moveTo(level2::CellWidth * i + 1, 1);
-        canvas.lineTo(level2::CellWidth * i + 1, 272);
+        canvas.lineTo(level2::CellWidth * i + 1, GridBottom);
     }
     for (int i = 0; i < level2::GridLines; ++i) {
         canvas.moveTo(1, level2::CellHeight * i + 1);
-        canvas.lineTo(382, level2::CellHeight * i + 1);
+        canvas.lineTo(GridRight, level2::CellHeight * i + 1);
     }
-    ui.Shape1->move(ui.Image->x() + 70, ui.Image->y() + 210);
+    ui.Shape1->move(ui.Image->x() + level2::CellWidth * level2::StartPoint.column - MarkerOffset,
+                    ui.Image->y() + level2::CellHeight * level2::StartPoint.row - MarkerOffset);
     Step = 1;
 }
 
@@ -107,25 +122,24 @@ void TForm_2::ImageMouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, 
         return;
     }
     // The marker's place is the only record of the point the route has reached.
-    const int a = level2::CellWidth * ((ui.Shape1->x() + 6 - ui.Image->x()) / level2::CellWidth);
-    const int b = level2::CellHeight * ((ui.Shape1->y() + 6 - ui.Image->y()) / level2::CellHeight);
+    const int a = level2::CellWidth * ((ui.Shape1->x() + MarkerOffset - ui.Image->x()) / level2::CellWidth);
+    const int b = level2::CellHeight * ((ui.Shape1->y() + MarkerOffset - ui.Image->y()) / level2::CellHeight);
     const int xs = level2::CellWidth * snapped.column;
     const int ys = level2::CellHeight * snapped.row;
     Canvas &canvas = ui.Image->canvas();
     if (xs == a || ys == b) {
         canvas.pen.width = 3;
         canvas.pen.mode = Canvas::PenMode::Copy;
-        canvas.pen.color = QColor(255, 0, 0);
+        canvas.pen.color = RouteRed;
         canvas.moveTo(a + 1, b + 1);
         canvas.lineTo(xs + 1, ys + 1);
-        ui.Shape1->move(xs - 6 + ui.Image->x(), ys - 6 + ui.Image->y());
+        ui.Shape1->move(xs - MarkerOffset + ui.Image->x(), ys - MarkerOffset + ui.Image->y());
     }
     ++Step;
     if (Step == level2::RouteLength + 1) {
-        const QColor grey(128, 128, 128);
         canvas.pen.width = 0;
-        canvas.brush.color = grey;
-        canvas.pen.color = grey;
+        canvas.brush.color = FigureGrey;
+        canvas.pen.color = FigureGrey;
         for (const level2::CanvasRect &r : level2::FigureRects)
             canvas.rectangle(r.x1, r.y1, r.x2, r.y2);
         ProverkaOtveta(true);
@@ -170,7 +184,7 @@ void TForm_2::Button34Click(QObject *Sender)
     const level2::ChainLink &link = level2::Chain[Step - 1];
     QLabel *solved = examplePanel(link.greyed);
     QPalette silver = solved->palette();
-    silver.setColor(QPalette::Window, QColor(192, 192, 192));
+    silver.setColor(QPalette::Window, SolvedSilver);
     solved->setPalette(silver);
     if (Step < int(level2::Chain.size())) {
         ++Step;

@@ -15,12 +15,6 @@ Error::Error(const QString &text)
 {
 }
 
-InOutError::InOutError(int code, const QString &text)
-    : Error(text)
-    , m_code(code)
-{
-}
-
 QString inOutErrorText(int errnoCode)
 {
     switch (errnoCode) {

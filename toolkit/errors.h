@@ -34,11 +34,7 @@ public:
 class InOutError : public Error
 {
 public:
-    InOutError(int code, const QString &text);
-    int code() const { return m_code; }
-
-private:
-    int m_code;
+    using Error::Error;
 };
 
 // The runtime's wording for an operating-system error code ("File access denied", "I/O error 5").

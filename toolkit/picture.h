@@ -34,7 +34,6 @@ public:
     Pen pen;
     Brush brush;
 
-    QPoint penPos() const { return m_position; }
     void moveTo(int x, int y);
     // A line from the pen's position to (x, y), where the pen then stays. A one-pixel line leaves
     // out its end point; a wider one is drawn with round ends, both ends included.

@@ -18,7 +18,7 @@ namespace {
 
 [[noreturn]] void fail(int code)
 {
-    throw InOutError(code, inOutErrorText(code));
+    throw InOutError(inOutErrorText(code));
 }
 
 // Writes all bytes to an open descriptor and flushes them to the disk; returns errno or 0.
