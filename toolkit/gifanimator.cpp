@@ -1,5 +1,7 @@
 #include "toolkit/gifanimator.h"
 
+#include "toolkit/scaledpicture.h"
+
 #include <QImageReader>
 #include <QPainter>
 
@@ -70,14 +72,16 @@ void GifAnimator::load() const
     if (m_loaded)
         return;
     m_loaded = true;
-    QImageReader reader(m_fileName, "gif");
+    const QString sharper = toolkit::sharperVariant(m_fileName, devicePixelRatioF());
+    QImageReader reader(sharper.isEmpty() ? m_fileName : sharper, "gif");
     while (reader.canRead()) {
         QImage image = reader.read();
         if (image.isNull())
             break;
         // Painting premultiplied pixels needs no conversion at every tick.
-        m_frames.append({image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                         qMax(shortestDelay, reader.nextImageDelay()), {}});
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(sharper.isEmpty() ? 1.0 : 2.0);
+        m_frames.append({image, qMax(shortestDelay, reader.nextImageDelay()), {}});
     }
     if (!m_frames.isEmpty())
         const_cast<GifAnimator *>(this)->m_frameIndex = qBound(0, m_frameIndex, int(m_frames.size()) - 1);
@@ -126,12 +130,16 @@ void GifAnimator::paintEvent(QPaintEvent *)
     const QImage &image = frame.image;
     QPainter painter(this);
     if (m_stretch) {
-        // Each frame is scaled once, not at every tick.
-        if (frame.scaled.size() != size())
-            frame.scaled = image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Each frame is scaled once, not at every tick, to the device pixels it covers.
+        const qreal ratio = image.devicePixelRatio();
+        if (frame.scaled.deviceIndependentSize() != QSizeF(size())) {
+            frame.scaled = image.scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            frame.scaled.setDevicePixelRatio(ratio);
+        }
         painter.drawImage(QPoint(0, 0), frame.scaled);
     } else if (m_center) {
-        painter.drawImage(QPoint((width() - image.width()) / 2, (height() - image.height()) / 2), image);
+        const QSize shown = image.deviceIndependentSize().toSize();
+        painter.drawImage(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), image);
     } else {
         painter.drawImage(QPoint(0, 0), image);
     }

@@ -8,7 +8,9 @@
 // Plays the frames of a GIF picture in a loop, each for its own delay. It plays only while
 // Animate is on and the control is on screen; a stopped animation keeps showing its current
 // frame. Transparent parts of the picture show whatever lies beneath. The frames are decoded
-// the first time they are needed, so a window that is never shown costs nothing.
+// the first time they are needed, so a window that is never shown costs nothing. On a screen with
+// two device pixels to a pixel the frames come from the picture's @2x drawing, shown at the
+// picture's own size.
 class GifAnimator : public QWidget
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "toolkit/picture.h"
 
 #include "toolkit/jpeg.h"
+#include "toolkit/scaledpicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +19,8 @@ void Picture::setPicture(const QString &path)
     m_path = path;
     m_image = QImage();
     m_loaded = path.isEmpty();
+    m_sharp = QImage();
+    m_sharpLooked = path.isEmpty();
     update();
 }
 
@@ -32,6 +35,8 @@ void Picture::setImage(const QImage &image)
     m_path.clear();
     m_image = image;
     m_loaded = true;
+    m_sharp = QImage();
+    m_sharpLooked = true;
     update();
 }
 
@@ -41,27 +46,53 @@ QImage Picture::image() const
     return m_image;
 }
 
+namespace {
+
+QImage loadPicture(const QString &path)
+{
+    QImage image = path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) ? toolkit::loadJpeg(path)
+                                                                             : QImage(path);
+    if (image.hasAlphaChannel())
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+} // namespace
+
 void Picture::ensureLoaded() const
 {
     if (m_loaded)
         return;
     m_loaded = true;
-    m_image = m_path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) ? toolkit::loadJpeg(m_path)
-                                                                           : QImage(m_path);
-    if (m_image.hasAlphaChannel())
-        m_image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    m_image = loadPicture(m_path);
+}
+
+const QImage &Picture::shownImage() const
+{
+    ensureLoaded();
+    if (!m_sharpLooked && devicePixelRatioF() > 1.0) {
+        m_sharpLooked = true;
+        const QString variant = toolkit::sharperVariant(m_path, devicePixelRatioF());
+        if (!variant.isEmpty())
+            m_sharp = loadPicture(variant);
+        if (m_sharp.size() == m_image.size() * 2)
+            m_sharp.setDevicePixelRatio(2.0);
+        else
+            m_sharp = QImage();
+    }
+    return m_sharp.isNull() ? m_image : m_sharp;
 }
 
 void Picture::paintEvent(QPaintEvent *)
 {
-    ensureLoaded();
-    if (m_image.isNull())
+    const QImage &shown = shownImage();
+    if (shown.isNull())
         return;
     QPainter painter(this);
     QPoint origin(0, 0);
     if (m_center)
         origin = QPoint((width() - m_image.width()) / 2, (height() - m_image.height()) / 2);
-    painter.drawImage(origin, m_image);
+    painter.drawImage(origin, shown);
 }
 
 void Picture::mousePressEvent(QMouseEvent *event)
@@ -80,6 +111,9 @@ void Picture::mouseReleaseEvent(QMouseEvent *event)
 QImage &Picture::surface()
 {
     ensureLoaded();
+    // What the canvas draws exists at the picture's own size only.
+    m_sharp = QImage();
+    m_sharpLooked = true;
     if (m_image.isNull()) {
         m_path.clear();
         m_image = QImage(size(), QImage::Format_RGB32);

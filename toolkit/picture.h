@@ -58,7 +58,9 @@ private:
 
 // A still picture: drawn at its own size from the top-left corner and cut off by the control,
 // or centred when asked; transparent parts show whatever lies beneath. A stored picture is
-// named by its resource path and decoded only when first painted.
+// named by its resource path and decoded only when first painted; on a screen with two device
+// pixels to a pixel its @2x drawing is shown in the same place and size, while image() and the
+// canvas keep working on the picture itself.
 class Picture : public QWidget
 {
     Q_OBJECT
@@ -90,11 +92,15 @@ protected:
 private:
     friend class Canvas;
     void ensureLoaded() const;
+    const QImage &shownImage() const;
     QImage &surface();
 
     QString m_path;
     bool m_center = false;
     mutable QImage m_image;
     mutable bool m_loaded = true;
+    // The @2x drawing of a stored picture, looked for once at the first paint on such a screen.
+    mutable QImage m_sharp;
+    mutable bool m_sharpLooked = true;
     Canvas m_canvas {*this};
 };

@@ -47,10 +47,27 @@ def rename(font: TTFont, style: str) -> None:
         top.FullName = names[4]
 
 
+def use_lining_figures(font: TTFont) -> None:
+    """Maps the digits to the forms of the font's lnum feature: EB Garamond's default old-style
+    figures drop below the line, and a child reads its 6 as the Cyrillic "б"."""
+    gsub = font["GSUB"].table
+    lining = {}
+    for record in gsub.FeatureList.FeatureRecord:
+        if record.FeatureTag == "lnum":
+            for index in record.Feature.LookupListIndex:
+                for table in gsub.LookupList.Lookup[index].SubTable:
+                    lining.update(getattr(getattr(table, "ExtSubTable", table), "mapping", {}))
+    for table in font["cmap"].tables:
+        for code in range(ord("0"), ord("9") + 1):
+            if table.cmap.get(code) in lining:
+                table.cmap[code] = lining[table.cmap[code]]
+
+
 def main() -> None:
     TARGET.mkdir(parents=True, exist_ok=True)
     for style, file_name in STYLES.items():
         font = TTFont(SOURCE / file_name, recalcTimestamp=False)
+        use_lining_figures(font)
         options = subset.Options()
         options.layout_features = ["kern", "liga", "calt", "ccmp", "locl", "mark", "mkmk"]
         options.name_IDs = ["*"]
