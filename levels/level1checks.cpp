@@ -31,24 +31,24 @@ bool housesAnswer(const QStringList &eleven)
     // Position 1 is Edit16, position 11 is Edit26.
     const auto text = [&](int position) { return eleven.value(position - 1); };
     const auto number = [&](int position) { return toolkit::lenientToInt(text(position)); };
-    const int edit18 = number(3);
-    const int edit19 = number(4);
-    const int edit20 = number(5);
-    const int edit21 = number(6);
-    const int edit24 = number(9);
-    const int edit25 = number(10);
-    const int edit26 = number(11);
+    // A number outside the 32-bit range has no value, so it meets none of the tests.
+    const auto numberIs = [&](int position, auto test) {
+        const std::optional<int> value = number(position);
+        return value && test(*value);
+    };
+    const std::optional<int> edit20 = number(5);
+    const std::optional<int> edit21 = number(6);
 
     return text(1) == QLatin1String("<")
         && text(2) == QLatin1String("=")
-        && edit18 > 1
-        && edit19 > 5
-        && edit20 == edit21
+        && numberIs(3, [](int n) { return n > 1; })
+        && numberIs(4, [](int n) { return n > 5; })
+        && edit20 && edit21 && *edit20 == *edit21
         && text(7) == QLatin1String("-")
         && text(8) == QLatin1String("+")
-        && edit24 == 0
-        && edit25 == 7
-        && edit26 == 10;
+        && numberIs(9, [](int n) { return n == 0; })
+        && numberIs(10, [](int n) { return n == 7; })
+        && numberIs(11, [](int n) { return n == 10; });
 }
 
 } // namespace level1

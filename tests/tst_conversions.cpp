@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 // The two text-to-integer readings: the strict one that rejects what it cannot read, and the
 // forgiving one that never fails.
 class TestConversions : public QObject
@@ -16,6 +18,8 @@ private slots:
     void strictRejects();
     void lenient_data();
     void lenient();
+    void lenientRange_data();
+    void lenientRange();
 };
 
 void TestConversions::strictReadsNumbers_data()
@@ -113,6 +117,39 @@ void TestConversions::lenient()
 {
     QFETCH(QString, text);
     QFETCH(int, value);
+    QCOMPARE(toolkit::lenientToInt(text), std::optional<int>(value));
+}
+
+void TestConversions::lenientRange_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<int>>("value");
+    const std::optional<int> none;
+    QTest::newRow("largest") << "2147483647" << std::optional<int>(2147483647);
+    QTest::newRow("smallest") << "-2147483648" << std::optional<int>(int(-2147483648LL));
+    QTest::newRow("largest hex") << "$7FFFFFFF" << std::optional<int>(2147483647);
+    QTest::newRow("one above the largest") << "2147483648" << none;
+    QTest::newRow("one below the smallest") << "-2147483649" << none;
+    QTest::newRow("2 to the 32") << "4294967296" << none;
+    QTest::newRow("2 to the 32 and 7") << "4294967303" << none;
+    QTest::newRow("2 to the 32 and 10") << "4294967306" << none;
+    QTest::newRow("negative beyond 32 bits") << "-4294967289" << none;
+    QTest::newRow("plus beyond 32 bits") << "+4294967303" << none;
+    QTest::newRow("eleven nines") << "99999999999" << none;
+    QTest::newRow("dollar hex beyond") << "$100000007" << none;
+    QTest::newRow("x hex beyond") << "x80000000" << none;
+    QTest::newRow("0x hex beyond") << "0x100000000" << none;
+    QTest::newRow("long run of digits") << QString(60, QLatin1Char('9')) << none;
+    QTest::newRow("long run of zeros then seven") << QString(60, QLatin1Char('0')) + "7" << std::optional<int>(7);
+    QTest::newRow("beyond then a blank") << "4294967303 " << none;
+    QTest::newRow("minus, beyond, then a letter") << "-2147483648a" << none;
+}
+
+// A number outside the 32-bit signed range gives no value, written in any of the forms.
+void TestConversions::lenientRange()
+{
+    QFETCH(QString, text);
+    QFETCH(std::optional<int>, value);
     QCOMPARE(toolkit::lenientToInt(text), value);
 }
 

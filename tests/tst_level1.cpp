@@ -137,6 +137,8 @@ private slots:
     void rightAnswer();
     void trickyAnswers_data();
     void trickyAnswers();
+    void numbersBeyondRange_data();
+    void numbersBeyondRange();
     void threeTries_data();
     void threeTries();
     void skipKeepsTypedAnswers();
@@ -481,6 +483,31 @@ void TestLevel1::trickyAnswers()
     QCOMPARE(Form_1->engine().Attempts, right ? 0 : 1);
     QCOMPARE(shownPage(), right ? (page + 1) % 5 : page);
     QCOMPARE(texts(entries), entries);
+}
+
+void TestLevel1::numbersBeyondRange_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<bool>("right");
+    const auto row = [](const char *name, const QStringList &changes) {
+        QTest::newRow(name) << 2 << changes << false;
+    };
+    row("2 to the 32 in the zero cell", {"Edit24=4294967296"});
+    row("2 to the 32 and 7 in the seven cell", {"Edit25=4294967303"});
+    row("2 to the 32 and 10 in the ten cell", {"Edit26=4294967306"});
+    row("all three beyond", {"Edit24=4294967296", "Edit25=4294967303", "Edit26=4294967306"});
+    row("signed beyond", {"Edit25=-4294967289"});
+    row("hex beyond", {"Edit25=$100000007"});
+    row("0x hex beyond", {"Edit26=0x10000000a"});
+    row("long run of digits", {"Edit24=" + QString(30, QLatin1Char('0')) + "4294967296"});
+    row("beyond then a blank", {"Edit25=4294967303 "});
+}
+
+// A number beyond the 32-bit range typed into a house window meets none of the page's tests.
+void TestLevel1::numbersBeyondRange()
+{
+    trickyAnswers();
 }
 
 void TestLevel1::threeTries_data()

@@ -17,6 +17,8 @@ private slots:
     void dictation();
     void houses_data();
     void houses();
+    void housesBeyondRange_data();
+    void housesBeyondRange();
 };
 
 void TestLevel1Checks::squares_data()
@@ -149,6 +151,34 @@ void TestLevel1Checks::houses()
     for (qsizetype i = 0; i < positions.size(); ++i)
         eleven[positions[i] - 1] = texts[i];
     QCOMPARE(level1::housesAnswer(eleven), right);
+}
+
+void TestLevel1Checks::housesBeyondRange_data()
+{
+    QTest::addColumn<QList<int>>("positions");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("right");
+    const auto row = [](const char *name, QList<int> positions, QStringList texts) {
+        QTest::newRow(name) << positions << texts << false;
+    };
+    row("zero cell: 2 to the 32", {9}, {"4294967296"});
+    row("seven cell: 2 to the 32 and 7", {10}, {"4294967303"});
+    row("ten cell: 2 to the 32 and 10", {11}, {"4294967306"});
+    row("seven cell: signed, beyond", {10}, {"-4294967289"});
+    row("seven cell: plus, beyond", {10}, {"+4294967303"});
+    row("seven cell: hex beyond", {10}, {"$100000007"});
+    row("ten cell: 0x hex beyond", {11}, {"0x10000000A"});
+    row("above one: eleven nines", {3}, {"99999999999"});
+    row("above five: long run of digits", {4}, {QString(40, QLatin1Char('9'))});
+    row("above five: beyond then a blank", {4}, {"2147483648 "});
+    row("equal pair both beyond", {5, 6}, {"4294967296", "4294967296"});
+    row("equal pair beyond and its wrapped value", {5, 6}, {"4294967299", "3"});
+}
+
+// A number outside the 32-bit signed range meets none of the houses' tests: the filling is wrong.
+void TestLevel1Checks::housesBeyondRange()
+{
+    houses();
 }
 
 QTEST_MAIN(TestLevel1Checks)

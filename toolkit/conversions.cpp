@@ -2,6 +2,7 @@
 
 #include "toolkit/errors.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -79,7 +80,7 @@ int strictToInt(const QString &text)
     return int(negative ? -value : value);
 }
 
-int lenientToInt(const QString &text)
+std::optional<int> lenientToInt(const QString &text)
 {
     qsizetype i = skipBlanks(text, 0);
     bool negative = false;
@@ -96,8 +97,9 @@ int lenientToInt(const QString &text)
             i += prefix;
         }
     }
-    // Unsigned arithmetic wraps, so an out-of-range number gives some value and never a fault.
-    std::uint32_t value = 0;
+    // Past this magnitude no 32-bit value can come out, however long the run of digits goes on.
+    constexpr std::int64_t beyond = std::int64_t(1) << 32;
+    std::int64_t value = 0;
     bool complete = i < text.size();
     for (; i < text.size(); ++i) {
         const int digit = digitValue(text.at(i), base);
@@ -105,10 +107,12 @@ int lenientToInt(const QString &text)
             complete = false;
             break;
         }
-        value = value * std::uint32_t(base) + std::uint32_t(digit);
+        value = std::min(value * base + digit, beyond);
     }
     if (complete && negative)
-        value = 0u - value;
+        value = -value;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
     return int(value);
 }
 
