@@ -6,6 +6,8 @@
 #include "toolkit/conversions.h"
 #include "toolkit/handlers.h"
 
+#include <algorithm>
+#include <array>
 #include <span>
 
 TForm_3 *Form_3 = nullptr;
@@ -99,9 +101,11 @@ void TForm_3::TabSheet1Hide(QObject *)
     ui.RxGIFAnimator1->setAnimate(false);
 }
 
+// The count starts from the odd ones out already blank, so a return after a skip stays solvable.
 void TForm_3::TabSheet2Show(QObject *)
 {
-    OddFound = 0;
+    OddFound = int(std::ranges::count_if(std::array {ui.BitBtn4, ui.BitBtn6, ui.BitBtn15, ui.BitBtn18},
+                                         [](const QPushButton *odd) { return odd->text().isEmpty(); }));
 }
 
 // A wrong number is a wrong try at once.

@@ -30,7 +30,7 @@ public:
 
 private:
     Ui::TForm_3 ui;
-    // Page 2: odd ones out found since the page was last shown.
+    // Page 2: odd ones out found, that is, odd-one-out buttons already blank.
     int OddFound = 0;
     // Page 5: the answer cells Label25 .. Label36, and the one the next letter goes into.
     std::array<QLabel *, 12> AnswerCells {};
