@@ -217,6 +217,10 @@ private slots:
     void exitAsksFirst();
     void levelEndsAfterFifthTask_data();
     void levelEndsAfterFifthTask();
+    void controlsInsidePanelBorder_data();
+    void controlsInsidePanelBorder();
+    void examplesHaveBlackBorder_data();
+    void examplesHaveBlackBorder();
     void snapshots();
 };
 
@@ -362,7 +366,7 @@ void TestLevel2::controls()
             goToPage(pages()->pages().indexOf(page));
     }
     QCOMPARE(widget->parentWidget()->objectName(), parent);
-    QCOMPARE(widget->pos(), geometry.topLeft());
+    QCOMPARE(placeOnParent(widget), geometry.topLeft());
     if (fixedSize)
         QCOMPARE(widget->size(), geometry.size());
     else
@@ -1199,6 +1203,69 @@ void TestLevel2::levelEndsAfterFifthTask()
 
 // Saves a picture of each page, and of the route and the chain finished, to be compared by eye
 // with the layout.
+void TestLevel2::controlsInsidePanelBorder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QPoint>("place");
+    const auto row = [](const char *name, const char *panel, QPoint place) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(panel) << place;
+    };
+    row("Panel3", "Panel0", {16, 16});
+    row("Panel2", "Panel0", {224, 80});
+    row("RxGIFAnimator1", "Panel9", {20, 8});
+    row("Label20", "Panel10", {4, 20});
+    row("Edit13", "Panel10", {372, 8});
+    row("Edit17", "Panel10", {372, 96});
+    row("Image4", "Panel11", {6, 8});
+    row("Edit1", "Panel12", {144, 104});
+    row("Edit2", "Panel13", {192, 78});
+}
+
+// A control's place on a single-line-border panel counts from inside the panel's one-pixel border.
+void TestLevel2::controlsInsidePanelBorder()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, panel);
+    QFETCH(QPoint, place);
+    Run run;
+    QWidget *widget = control(Form_2, name);
+    QCOMPARE(widget->parentWidget()->objectName(), panel);
+    QCOMPARE(widget->pos(), place + QPoint(1, 1));
+}
+
+void TestLevel2::examplesHaveBlackBorder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("open example, green") << "Panel6" << green;
+    QTest::newRow("solved example, silver") << "Panel3" << silver;
+}
+
+// An example's single-line border is drawn black, like every single-line border; its caption stays lime.
+void TestLevel2::examplesHaveBlackBorder()
+{
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+    Run run;
+    startLevel2();
+    goToPage(1);
+    click(control(Form_2, "Button4"));
+    auto *example = label(name);
+    QVERIFY(example->isVisible());
+    const QImage picture = example->grab().toImage();
+    const int w = picture.width(), h = picture.height();
+    for (const QPoint edge : {QPoint(0, 0), QPoint(w / 2, 0), QPoint(w - 1, h / 2), QPoint(w / 2, h - 1), QPoint(0, h - 1)})
+        QCOMPARE(picture.pixelColor(edge), black);
+    QCOMPARE(picture.pixelColor(1, 1), colour);
+    int limePixels = 0;
+    for (int y = 1; y < h - 1; ++y) {
+        for (int x = 1; x < w - 1; ++x)
+            limePixels += picture.pixelColor(x, y) == lime;
+    }
+    QVERIFY(limePixels > 10);
+}
+
 void TestLevel2::snapshots()
 {
     Run run;

@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 using namespace childtest;
 
@@ -194,6 +196,10 @@ private slots:
     void exitAsks();
     void levelEndsAfterFifthTask_data();
     void levelEndsAfterFifthTask();
+    void controlsInsidePanelBorder_data();
+    void controlsInsidePanelBorder();
+    void checkBoxesWhiteAllOver_data();
+    void checkBoxesWhiteAllOver();
     void snapshots();
 };
 
@@ -314,7 +320,7 @@ void TestLevel3::labels()
     QCOMPARE(label->text(), text);
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
-    QCOMPARE(label->pos(), place.topLeft());
+    QCOMPARE(placeOnParent(label), place.topLeft());
     if (place.isValid())
         QCOMPARE(label->size(), place.size());
     else
@@ -394,7 +400,7 @@ void TestLevel3::places()
     startLevel3();
     QWidget *widget = control(Form_3, name);
     QCOMPARE(widget->parentWidget()->objectName(), parent);
-    QCOMPARE(widget->geometry(), place);
+    QCOMPARE(QRect(placeOnParent(widget), widget->size()), place);
     if (auto *frame = qobject_cast<QFrame *>(widget); frame && !qobject_cast<QLabel *>(widget)) {
         const bool bar = place.height() == 3;
         QCOMPARE(frame->frameShape(), bar ? QFrame::Panel : QFrame::Box);
@@ -935,8 +941,8 @@ void TestLevel3::returnToOddNumbers_data()
     QTest::newRow("all four found, then skipped") << 4;
 }
 
-// Coming back to page 2 starts the count again at 0 while the numbers found before stay blank
-// and count no more: the task is still solvable only if nothing was found before leaving.
+// Coming back to page 2 after a skip, the count holds the odd ones out already blank, so
+// finding the rest and pressing "Готово" is right however many were found before leaving.
 void TestLevel3::returnToOddNumbers()
 {
     QFETCH(int, foundBefore);
@@ -947,19 +953,17 @@ void TestLevel3::returnToOddNumbers()
     QCOMPARE(Form_3->oddFound(), foundBefore);
     skip();
     goToPage(1);
-    QCOMPARE(Form_3->oddFound(), 0);
+    QCOMPARE(Form_3->oddFound(), foundBefore);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(caption(oddOnes[i]).isEmpty(), i < foundBefore);
     doLevel3Steps(oddOnes);
-    QCOMPARE(Form_3->oddFound(), 4 - foundBefore);
+    QCOMPARE(Form_3->oddFound(), 4);
     Dialogs dialogs;
-    if (foundBefore == 0)
-        dialogs.right();
-    else
-        dialogs.wrong();
+    dialogs.right();
     pressDone();
     CHILDTEST_DIALOGS_DONE(dialogs);
-    QCOMPARE(Form_3->engine().RightCount, foundBefore == 0 ? 1 : 0);
+    QCOMPARE(Form_3->engine().RightCount, 1);
+    QCOMPARE(Form_3->engine().WrongCount, 0);
 }
 
 // Each letter goes into the next cell in order, and the cell after it shows " ?"; once the last
@@ -1133,6 +1137,81 @@ void TestLevel3::levelEndsAfterFifthTask()
 
 // Saves a picture of each page, to be compared by eye with the layout; page 5 also with the
 // phrase spelt out.
+void TestLevel3::controlsInsidePanelBorder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QPoint>("place");
+    const auto row = [](const char *name, const char *panel, QPoint place) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(panel) << place;
+    };
+    row("Label5", "Panel1", {11, 8});
+    row("Panel2", "Panel1", {8, 40});
+    row("Edit3", "Panel1", {536, 6});
+    row("Edit11", "Panel1", {536, 306});
+    row("BitBtn1", "Panel9", {16, 19});
+    row("BitBtn20", "Panel9", {352, 240});
+    row("Image3", "Panel10", {8, 8});
+    row("CheckBox7", "Panel10", {487, 211});
+    row("Edit12", "Panel11", {116, 78});
+    row("Label25", "Panel13", {21, 42});
+    row("Label36", "Panel12", {426, 40});
+}
+
+// A control's place on a single-line-border panel counts from inside the panel's one-pixel border.
+void TestLevel3::controlsInsidePanelBorder()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, panel);
+    QFETCH(QPoint, place);
+    Run run;
+    QWidget *widget = control(Form_3, name);
+    QCOMPARE(widget->parentWidget()->objectName(), panel);
+    QCOMPARE(widget->pos(), place + QPoint(1, 1));
+}
+
+void TestLevel3::checkBoxesWhiteAllOver_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("ticked");
+    for (int i = 1; i <= 7; ++i) {
+        const QString name = QStringLiteral("CheckBox%1").arg(i);
+        QTest::newRow(qPrintable(name)) << name << false;
+        QTest::newRow(qPrintable(name + " ticked")) << name << true;
+    }
+}
+
+// Each check box of page 3 is white over its whole 20 x 17 area, around the tick square too.
+void TestLevel3::checkBoxesWhiteAllOver()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, ticked);
+    Run run;
+    startLevel3();
+    goToPage(2);
+    auto *box = control<QCheckBox>(Form_3, name);
+    if (ticked)
+        click(box);
+    QCOMPARE(box->isChecked(), ticked);
+    QCOMPARE(box->size(), QSize(20, 17));
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect tickSquare = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const QImage picture = box->grab().toImage();
+    QCOMPARE(picture.size(), QSize(20, 17));
+    int whitePixels = 0;
+    for (int y = 0; y < 17; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            if (!tickSquare.contains(x, y)) {
+                QVERIFY2(picture.pixelColor(x, y) == QColor(Qt::white),
+                         qPrintable(QStringLiteral("%1 at %2,%3").arg(picture.pixelColor(x, y).name()).arg(x).arg(y)));
+                ++whitePixels;
+            }
+        }
+    }
+    QVERIFY(whitePixels > 0);
+}
+
 void TestLevel3::snapshots()
 {
     Run run;

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -42,6 +43,16 @@ void Form::finishLayout()
     const auto buttons = findChildren<QPushButton *>();
     for (QPushButton *button : buttons)
         button->setAutoDefault(true);
+    // The layouts place a bordered panel's controls in its client area, inside the border.
+    const auto frames = findChildren<QFrame *>();
+    for (QFrame *panel : frames) {
+        if (panel->metaObject() != &QFrame::staticMetaObject || panel->frameShape() != QFrame::Box)
+            continue;
+        const QPoint client = panel->contentsRect().topLeft();
+        const auto controls = panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (QWidget *control : controls)
+            control->move(control->pos() + client);
+    }
 }
 
 void Form::showModal()

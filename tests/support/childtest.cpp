@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QMessageBox>
 
 namespace childtest {
@@ -36,6 +37,12 @@ Run::~Run()
     app::destroyWindows();
     app::setTerminator([] { std::_Exit(0); });
     QDir::setCurrent(m_previousFolder);
+}
+
+QPoint placeOnParent(const QWidget *widget)
+{
+    const auto *frame = qobject_cast<const QFrame *>(widget->parentWidget());
+    return widget->pos() - (frame ? frame->contentsRect().topLeft() : QPoint());
 }
 
 QStringList visibleWindows()

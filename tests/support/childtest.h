@@ -51,6 +51,10 @@ T *control(QWidget *window, const QString &name)
     return found;
 }
 
+// Where a control sits on its parent as the layouts measure it: from the parent's client area,
+// which for a bordered panel lies inside the border.
+QPoint placeOnParent(const QWidget *widget);
+
 // The windows the child can see now (modal ones included).
 QStringList visibleWindows();
 
