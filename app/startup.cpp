@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace app {
 
@@ -25,6 +27,10 @@ void prepareApplication()
     prepared = true;
     QCoreApplication::setApplicationName(QStringLiteral("Ступени"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own texts a child meets, such as the edits' right-click menu, in Russian.
+    auto *qtTexts = new QTranslator(QCoreApplication::instance());
+    if (qtTexts->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
     // The layouts ask for Garamond and MS Sans Serif. Garamond is the bundled EB Garamond
     // (renamed, so that an installed EB Garamond without Cyrillic bold cannot stand in for it);
     // bold is synthesised from the regular face, which has every Cyrillic letter.

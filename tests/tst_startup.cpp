@@ -17,6 +17,9 @@
 #include <QRawFont>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QWindow>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -42,6 +45,8 @@ private slots:
     void welcomeCloseBoxEndsWithoutAsking();
     void nameEntryCloseBoxAsks_data();
     void nameEntryCloseBoxAsks();
+    void editMenuInRussian_data();
+    void editMenuInRussian();
 };
 
 // All nine windows exist from the start, each once; only the welcome window shows.
@@ -306,6 +311,44 @@ void TestStartup::nameEntryCloseBoxAsks()
     QCOMPARE(run.terminated(), ends);
     QCOMPARE(visibleWindows(), QStringList {"TForm_8"});
     QCOMPARE(Form_8->surname(), QStringLiteral("Петров"));
+}
+
+void TestStartup::editMenuInRussian_data()
+{
+    QTest::addColumn<bool>("inLevelOne");
+    QTest::newRow("surname box") << false;
+    QTest::newRow("Level I answer box") << true;
+}
+
+// A right click into an edit opens its menu with Russian texts, the way the rest of the program speaks.
+void TestStartup::editMenuInRussian()
+{
+    QFETCH(bool, inLevelOne);
+    Run run;
+    Form_7->show();
+    click(control(Form_7, "Button1"));
+    if (inLevelOne)
+        click(control(Form_8, "Button1"));
+    QWidget *window = inLevelOne ? static_cast<QWidget *>(Form_1) : Form_8;
+    QLineEdit *edit = control<QLineEdit>(window, inLevelOne ? "Edit13" : "Edit1");
+    type(edit, "7");
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        const auto actions = menu->actions();
+        for (const QAction *action : actions) {
+            if (!action->isSeparator())
+                texts << action->text().section(QLatin1Char('\t'), 0, 0);
+        }
+        menu->close();
+    });
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      edit->mapTo(window, edit->rect().center()));
+    QCOMPARE(texts, (QStringList {"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать",
+                                  "В&ставить", "Удалить", "Выделить всё"}));
+    QCOMPARE(edit->text(), QStringLiteral("7"));
 }
 
 QTEST_MAIN(TestStartup)
