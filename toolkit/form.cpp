@@ -1,5 +1,7 @@
 #include "toolkit/form.h"
 
+#include "toolkit/windowtitle.h"
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFrame>
@@ -100,6 +102,8 @@ void Form::showEvent(QShowEvent *event)
             }
         }
         activate();
+        if (windowTitle().isEmpty())
+            toolkit::showEmptyTitle(this);
     }
     QWidget::showEvent(event);
 }
