@@ -18,8 +18,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -42,6 +44,8 @@ private slots:
     void answerPicturesKeepTheirPixels_data();
     void answerPicturesKeepTheirPixels();
     void levelPlaysThrough();
+    void sharperVariantFound_data();
+    void sharperVariantFound();
 
 private:
     std::unique_ptr<Run> m_run;
@@ -215,6 +219,9 @@ void TestScale2::windowsDouble()
     const QPixmap shot = window->grab();
     QCOMPARE(shot.size(), size * 2);
     QCOMPARE(shot.devicePixelRatio(), 2.0);
+    // The title bar's little face comes from its larger drawing too.
+    if (!window->windowIcon().isNull())
+        QCOMPARE(window->windowIcon().pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
 }
 
 void TestScale2::picturesSharp_data()
@@ -336,6 +343,45 @@ void TestScale2::levelPlaysThrough()
     QCOMPARE(visibleWindows(), QStringList {"TForm_9"});
     QCOMPARE(Form_6->rightAnswers(), QStringLiteral("Количество правильных ответов  5"));
     snapshot(Form_9, QStringLiteral("scale2_pedestal"));
+}
+
+void TestScale2::sharperVariantFound_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("larger");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("found");
+    // A stored picture's larger drawing comes with the program.
+    QTest::newRow("stored, ratio 2") << ":/pictures/flow/bear_right.gif" << QSize() << 2.0 << true;
+    QTest::newRow("stored, ratio 1.5") << ":/pictures/flow/bear_right.gif" << QSize() << 1.5 << true;
+    QTest::newRow("stored, ratio 1") << ":/pictures/flow/bear_right.gif" << QSize() << 1.0 << false;
+    QTest::newRow("stored, answer picture") << ":/pictures/level1/house_left.png" << QSize() << 2.0 << false;
+    // A grade picture in the working folder: a teacher may have put in one of their own.
+    QTest::newRow("folder, twice the size") << "grade.png" << QSize(640, 700) << 2.0 << true;
+    QTest::newRow("folder, replaced picture") << "grade.png" << QSize(500, 500) << 2.0 << false;
+    QTest::newRow("folder, no larger one") << "grade.png" << QSize() << 2.0 << false;
+    QTest::newRow("folder, ratio 1") << "grade.png" << QSize(640, 700) << 1.0 << false;
+}
+
+// The larger drawing of a picture is used only where it is the same picture at twice the size.
+void TestScale2::sharperVariantFound()
+{
+    QFETCH(QString, picture);
+    QFETCH(QSize, larger);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, found);
+    QTemporaryDir folder;
+    QString path = picture;
+    if (!picture.startsWith(QLatin1Char(':'))) {
+        path = folder.filePath(picture);
+        QVERIFY(QImage(320, 350, QImage::Format_RGB32).save(path));
+        if (larger.isValid())
+            QVERIFY(QImage(larger, QImage::Format_RGB32).save(folder.filePath(QStringLiteral("grade@2x.png"))));
+    }
+    const QString variant = toolkit::sharperVariant(path, ratio);
+    QCOMPARE(!variant.isEmpty(), found);
+    if (found)
+        QVERIFY(variant.endsWith(QLatin1String("@2x.") + QFileInfo(path).suffix()));
 }
 
 QTEST_MAIN(TestScale2)
