@@ -23,6 +23,6 @@ install_missing() {
 
 build() {
     local root=$1
-    cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${@:2}" >/dev/null
     cmake --build "$root/build" -j "$(nproc)"
 }

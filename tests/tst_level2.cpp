@@ -1,5 +1,6 @@
 #include "childtest.h"
 #include "level2play.h"
+#include "layoutdata.h"
 #include "levelplay.h"
 
 #include "flow/Ozenka.h"
@@ -26,7 +27,7 @@ using namespace childtest;
 namespace {
 
 const QColor white(Qt::white), black(Qt::black), red(Qt::red), grey(128, 128, 128), silver(192, 192, 192),
-    green(0, 128, 0), lime(0, 255, 0);
+    green(0, 128, 0);
 
 PageControl *pages()
 {
@@ -259,90 +260,12 @@ void TestLevel2::controls_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("fixedSize");
     QTest::addColumn<QString>("text");
-    const auto row = [](const char *name, const char *parent, QRect geometry, bool fixedSize, const QString &text) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << geometry << fixedSize
-                            << text;
-    };
-    row("Button33", "TForm_2", {616, 24, 74, 26}, true, "Готово");
-    row("Button1", "TForm_2", {616, 64, 74, 26}, true, "Пропустить");
-    row("Button2", "TForm_2", {616, 104, 74, 26}, true, "Выход");
-    row("PageControl1", "TForm_2", {2, 5, 692, 385}, true, "");
-    row("TabSheet1", "PageControl1", {0, 0, 692, 385}, true, "");
-
-    row("Label4", "TabSheet1", {184, 8, 346, 22}, true, "1. Упражнение на внимательность");
-    row("Label5", "TabSheet1", {8, 32, 602, 66}, true,
-        "Двигаясь по клеткам при помощи мышки, выполните данное задание: \n"
-        "по коодинатам начертите ломанную. Если будете внимательны и \n"
-        "выполните правильно все задания, получится какая-то фигура.");
-    row("GroupBox1", "TabSheet1", {0, 96, 218, 82}, true, "Условные обозначения");
-    row("Label17", "GroupBox1", {8, 16, 203, 60}, false,
-        "влево - Л       вправо - П\nвверх - В        вниз - Н\nцифры - количество точек");
-    row("GroupBox2", "TabSheet1", {0, 176, 218, 202}, true, "Задание");
-    row("Label18", "GroupBox2", {16, 16, 60, 180}, false,
-        "1.)  В - 3\n2.)  Л - 1\n3.)  В - 1\n4.)  П - 1\n5.)  В - 1\n6.)  П - 1\n7.)  В - 1\n8.)  П - 1\n"
-        "9.)  Н - 3");
-    row("Panel01", "GroupBox2", {104, 16, 2, 178}, true, "");
-    row("Label19", "GroupBox2", {128, 14, 69, 180}, false,
-        "10.)  П - 3\n11.)  В - 1\n12.)  П - 1\n13.)  Н - 4\n14.)  Л - 1\n15.)  В - 1\n16.)  Л - 4\n"
-        "17.)  Н - 1\n18.)  Л - 1");
-    row("Image", "TabSheet1", {224, 104, 384, 274}, true, "");
-    row("Image7", "TabSheet1", {618, 184, 74, 138}, true, "");
-
-    row("Label6", "TabSheet2", {184, 8, 187, 21}, false, "2. Круговые примеры");
-    row("Label7", "TabSheet2", {6, 32, 613, 84}, false,
-        "Надо открыть все окошки, в которых спрятаны примеры.\n"
-        "Для этого нужно решить пример. Его ответ будет началом второго примера. \n"
-        "Ответ второго примера откроет третий пример, который будет начинаться \n"
-        "именно с этой цифры.");
-    row("Button34", "TabSheet2", {26, 152, 32, 34}, true, "1");
-    row("Button28", "TabSheet2", {86, 152, 34, 34}, true, "2");
-    row("Button27", "TabSheet2", {148, 152, 32, 34}, true, "3");
-    row("Button6", "TabSheet2", {208, 152, 32, 34}, true, "4");
-    row("Button3", "TabSheet2", {268, 152, 34, 34}, true, "5");
-    row("Button4", "TabSheet2", {330, 152, 32, 34}, true, "6");
-    row("Panel0", "TabSheet2", {24, 224, 338, 138}, true, "");
-    row("Panel3", "Panel0", {16, 16, 90, 34}, true, "3 + 3");
-    row("Panel5", "Panel0", {120, 16, 90, 34}, true, "5 - 4");
-    row("Panel4", "Panel0", {224, 16, 90, 34}, true, "4 - 2");
-    row("Panel1", "Panel0", {16, 80, 90, 34}, true, "1 + 3");
-    row("Panel6", "Panel0", {120, 80, 90, 34}, true, "6 - 1");
-    row("Panel2", "Panel0", {224, 80, 90, 34}, true, "2 + 1");
-    row("Panel9", "TabSheet2", {432, 152, 194, 210}, true, "");
-    row("RxGIFAnimator1", "Panel9", {20, 8, 158, 178}, true, "");
-
-    row("Label8", "TabSheet3", {254, 8, 104, 21}, false, "3. Посчитай");
-    row("Label9", "TabSheet3", {60, 32, 472, 21}, false, "Рассмотри внимательно рисунок и ответь на вопросы.");
-    row("Image8", "TabSheet3", {440, 104, 250, 266}, true, "");
-    row("Image3", "TabSheet3", {32, 64, 370, 146}, true, "");
-    row("Panel10", "TabSheet3", {8, 224, 426, 146}, true, "");
-    row("Label20", "Panel10", {4, 20, 374, 106}, true,
-        "Сколько здесь всего треугольников?\n\nСколько здесь всего кружков?\n\n"
-        "Сколько здесь всего прямоугольников?");
-    row("Edit13", "Panel10", {372, 8, 42, 29}, true, "");
-    row("Edit16", "Panel10", {372, 52, 42, 29}, true, "");
-    row("Edit17", "Panel10", {372, 96, 42, 29}, true, "");
-
-    row("Label10", "TabSheet4", {208, 8, 146, 22}, true, "4. Множества");
-    row("Label11", "TabSheet4", {80, 40, 362, 22}, true, "В каком множестве больше элементов?");
-    row("Image5", "TabSheet4", {560, 144, 130, 225}, true, "");
-    row("Panel11", "TabSheet4", {16, 88, 538, 234}, true, "");
-    row("Image4", "Panel11", {6, 8, 522, 216}, true, "");
-    row("Button5", "TabSheet4", {40, 344, 150, 26}, true, "В множестве А");
-    row("Button7", "TabSheet4", {204, 344, 150, 26}, true, "В множестве В");
-    row("Button8", "TabSheet4", {368, 344, 150, 26}, true, "Одинаково");
-
-    row("Label12", "TabSheet5", {0, 0, 692, 385}, true, "");
-    row("Label1", "TabSheet5", {232, 8, 226, 22}, true, "5. Задачи на смекалку");
-    row("Image1", "TabSheet5", {546, 158, 134, 212}, true, "");
-    row("Image2", "TabSheet5", {16, 72, 74, 106}, true, "");
-    row("Panel12", "TabSheet5", {120, 40, 378, 186}, true, "");
-    row("Label2", "Panel12", {16, 16, 354, 74}, true,
-        "1. В квартире было три комнаты. \n    Из одной комнаты сделали 2. \n    Сколько комнат стало в квартире?");
-    row("Edit1", "Panel12", {144, 104, 58, 28}, true, "");
-    row("Panel13", "TabSheet5", {80, 240, 474, 130}, true, "");
-    row("Label3", "Panel13", {16, 16, 442, 50}, true,
-        "2. По двору ходили куры. Всего у них было 12 ног.\n    Сколько кур было во дворе?");
-    row("Edit2", "Panel13", {192, 78, 58, 28}, true, "");
+    for (const LayoutRow &row : layoutRows(QStringLiteral("TestProgram2"))) {
+        if (row.has("parent"))
+            QTest::newRow(qPrintable(row.text("control")))
+                << row.text("control") << row.text("parent") << QRect(row.point("place"), row.size("size"))
+                << (row.text("sized") == QLatin1String("fixed")) << row.text("text");
+    }
 }
 
 // Every control sits in its parent at its place, reads to the byte, and keeps its size unless
@@ -395,46 +318,12 @@ void TestLevel2::fonts_data()
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
     QTest::addColumn<QColor>("colour");
-    const QString garamond("Stupeni Garamond");
-    const QString sans = QFontInfo(QApplication::font()).family();
-    const QColor blue(Qt::blue), teal(0, 128, 128), navy(0, 0, 128), maroon(128, 0, 0);
-    const auto row = [](const char *name, const QString &family, int pixels, bool bold, bool italic, QColor colour) {
-        QTest::newRow(name) << QString::fromLatin1(name) << family << pixels << bold << italic << colour;
-    };
-    row("Button33", sans, 11, false, false, black);
-    row("Button1", sans, 11, false, false, black);
-    row("Button2", sans, 11, false, false, black);
-    row("Label4", garamond, 19, false, false, blue);
-    row("Label5", garamond, 19, false, false, red);
-    row("GroupBox1", sans, 13, false, false, blue);
-    row("Label17", sans, 16, false, false, maroon);
-    row("GroupBox2", sans, 13, false, false, blue);
-    row("Label18", sans, 16, false, false, navy);
-    row("Label19", sans, 16, false, false, navy);
-    row("TabSheet2", sans, 11, false, false, silver);
-    row("Label6", garamond, 19, true, true, blue);
-    row("Label7", garamond, 19, false, false, red);
-    row("Button34", sans, 13, false, false, black);
-    row("Button4", sans, 13, false, false, black);
-    row("Panel3", "Arial", 19, false, false, lime);
-    row("Panel2", "Arial", 19, false, false, lime);
-    row("TabSheet3", garamond, 16, true, true, blue);
-    row("Label8", garamond, 19, true, true, blue);
-    row("Label9", garamond, 19, true, true, teal);
-    row("Label20", garamond, 19, true, true, teal);
-    row("Edit13", garamond, 19, false, false, blue);
-    row("Edit16", garamond, 19, false, false, blue);
-    row("Edit17", garamond, 19, false, false, blue);
-    row("Label10", garamond, 19, true, true, blue);
-    row("Label11", garamond, 19, true, true, teal);
-    row("Button5", sans, 16, false, false, black);
-    row("Button7", sans, 16, false, false, black);
-    row("Button8", sans, 16, false, false, black);
-    row("Label1", garamond, 19, true, true, blue);
-    row("Label2", garamond, 19, true, true, teal);
-    row("Label3", garamond, 19, true, true, teal);
-    row("Edit1", sans, 16, false, false, black);
-    row("Edit2", sans, 16, false, false, black);
+    for (const LayoutRow &row : layoutRows(QStringLiteral("TestProgram2"))) {
+        if (row.has("family"))
+            QTest::newRow(qPrintable(row.text("control")))
+                << row.text("control") << row.family("family") << row.number("pixels") << row.yes("bold")
+                << row.yes("italic") << row.colour("colour");
+    }
 }
 
 // Fonts in family, pixel height, weight and slant, and the colour each text is drawn in. Arial is
