@@ -3,6 +3,8 @@ set -euo pipefail
 
 PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libjpeg62-turbo-dev libfontconfig-dev
           fonts-liberation2 fonts-dejavu-core)
+# An X server for the edit tests that paste the mouse selection.
+PACKAGES+=(xvfb xauth)
 
 install_missing() {
     local missing=()
