@@ -2,6 +2,7 @@
 #include "app/fontwarmup.h"
 #include "app/startup.h"
 #include "flow/first.h"
+#include "toolkit/textfile.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,8 @@ int main(int argc, char *argv[])
     Application application(argc, argv);
     fonts.wait();
     app::prepareApplication();
+    // A write of the results that a crash cut short leaves its temporary file behind.
+    toolkit::removeUnfinishedWrites(QStringLiteral("results.txt"));
     app::createWindows();
     Form_7->show();
     const int result = application.exec();

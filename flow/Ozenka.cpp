@@ -2,12 +2,14 @@
 
 #include "app/stage.h"
 #include "flow/fio.h"
+#include "toolkit/edit.h"
 #include "toolkit/errors.h"
+#include "toolkit/gif.h"
 #include "toolkit/handlers.h"
 #include "toolkit/textfile.h"
 
 #include <QFileInfo>
-#include <QImageReader>
+#include <QFile>
 
 TForm_6 *Form_6 = nullptr;
 
@@ -60,15 +62,16 @@ void TForm_6::setSchoolClass(const QString &text)
 void TForm_6::loadGradePicture(int rightCount)
 {
     const QString name = results::gradePictureFile(rightCount);
-    if (!QFileInfo(name).isFile())
+    QFile file(name);
+    if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly))
         throw toolkit::FileOpenError(QStringLiteral("Cannot open file %1").arg(name));
-    QImageReader reader(name, "gif");
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        if (reader.error() == QImageReader::FileNotFoundError || reader.error() == QImageReader::DeviceError)
-            throw toolkit::FileOpenError(QStringLiteral("Cannot open file %1").arg(name));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw toolkit::FileOpenError(QStringLiteral("Cannot open file %1").arg(name));
+    // A file cut short is refused whole rather than shown half drawn.
+    const QImage picture = toolkit::isCompleteGif(bytes) ? QImage::fromData(bytes, "gif") : QImage();
+    if (picture.isNull())
         throw toolkit::FileOpenError(QStringLiteral("%1 is not a valid GIF picture").arg(name));
-    }
     ui.Image2->setImage(picture);
 }
 
@@ -93,9 +96,11 @@ QString gradePictureFile(int rightCount)
 QStringList fileLines(const QString &surname, const QString &schoolClass, const QString &rightAnswers,
                       const QString &wrongAnswers)
 {
-    // The second label starts with a Latin k, as results files always have.
-    return {QStringLiteral("фамилия :") + surname, QStringLiteral("kласс :") + schoolClass, rightAnswers,
-            wrongAnswers};
+    // The second label starts with a Latin k, as results files always have. Each entry stays on
+    // its own line, so the file always has four.
+    return {QStringLiteral("фамилия :") + toolkit::singleLine(surname),
+            QStringLiteral("kласс :") + toolkit::singleLine(schoolClass), toolkit::singleLine(rightAnswers),
+            toolkit::singleLine(wrongAnswers)};
 }
 
 } // namespace results

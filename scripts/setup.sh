@@ -3,7 +3,8 @@ set -euo pipefail
 
 PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libjpeg62-turbo-dev libfontconfig-dev
           fonts-liberation2 fonts-dejavu-core)
-# An empty title bar is set on X11 directly; one suite checks it on a virtual X server.
+# An empty title bar is set on X11 directly, and the middle-button paste needs a window system:
+# those suites run on a virtual X server.
 PACKAGES+=(libxcb1-dev xvfb xauth)
 # Qt's own Russian texts, for the edits' right-click menu.
 PACKAGES+=(qt6-translations-l10n)

@@ -17,7 +17,9 @@
 #include "toolkit/gifanimator.h"
 #include "toolkit/pagecontrol.h"
 #include "toolkit/picture.h"
+#include "toolkit/textfile.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -25,6 +27,10 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace childtest;
 
@@ -78,6 +84,8 @@ private slots:
     void feedbackDialogIgnoresEsc();
     void feedbackDialogStaysWhereLeft();
     void pedestalStages();
+    void burstOnButtonThatHidesItsWindow_data();
+    void burstOnButtonThatHidesItsWindow();
     void pedestalExitAsksAndCubRests_data();
     void pedestalExitAsksAndCubRests();
     void resultsLabels_data();
@@ -89,6 +97,9 @@ private slots:
     void earlierResultsReplaced();
     void unwritableWorkingFolder();
     void missingGradePicture();
+    void faultsAtEndOfRun_data();
+    void faultsAtEndOfRun();
+    void pastedNamesKeepFourLines();
     void wholeRun();
     void windowSystemCannotCloseWindowsWithoutCloseBox();
     void snapshots();
@@ -158,6 +169,10 @@ void TestFlow::feedbackDialogCloses_data()
     QTest::newRow("Enter") << "Enter";
     QTest::newRow("Space") << "Space";
     QTest::newRow("close box") << "close";
+    // A second press that comes before the screen has changed finds the dialog gone.
+    QTest::newRow("Enter twice") << "Enter, Enter";
+    QTest::newRow("Space twice") << "Space, Space";
+    QTest::newRow("OK twice") << "OK, OK";
 }
 
 // "OK", Enter, Space and the close box close the dialog alike, and the engine goes on the same.
@@ -176,14 +191,16 @@ void TestFlow::feedbackDialogCloses()
         QCOMPARE(Form_1->engine().RightCount, 0);
         QWidget *ok = control(Form_4, "Button1");
         QCOMPARE(Form_4->focusWidget(), ok);
-        if (how == "OK")
-            click(ok);
-        else if (how == "Enter")
-            QTest::keyClick(ok, Qt::Key_Return);
-        else if (how == "Space")
-            QTest::keyClick(ok, Qt::Key_Space);
-        else
-            Form_4->close();
+        for (const QString &press : how.split(", ")) {
+            if (press == "OK")
+                click(ok);
+            else if (press == "Enter")
+                QTest::keyClick(ok, Qt::Key_Return);
+            else if (press == "Space")
+                QTest::keyClick(ok, Qt::Key_Space);
+            else
+                Form_4->close();
+        }
     });
     click(control(Form_1, "Button3"));
     CHILDTEST_DIALOGS_DONE(dialogs);
@@ -282,6 +299,69 @@ void TestFlow::pedestalStages()
     CHILDTEST_DIALOGS_DONE(dialogs);
     QCOMPARE(visibleWindows(), QStringList {"TForm_6"});
     QCOMPARE(Stage, 3);
+    QVERIFY(!run.terminated());
+}
+
+void TestFlow::burstOnButtonThatHidesItsWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<int>("stage");
+    const QList<std::tuple<const char *, QStringList, int>> windows {
+        {"welcome", {"TForm_8"}, 0},
+        {"name entry", {"TForm_1"}, 1},
+        {"pedestal after Level I", {"TForm_2"}, 2},
+        {"pedestal after Level II", {"TForm_3"}, 3},
+        {"pedestal after Level III", {"TForm_6"}, 3}};
+    for (const auto &[window, shown, stage] : windows) {
+        for (const char *press : {"Enter", "Space", "click"})
+            QTest::newRow(qPrintable(QString("%1, %2 twice").arg(window, press))) << window << press << shown << stage;
+    }
+}
+
+// Two presses with no pause between them act once: the second reaches a button whose window is
+// already hidden, and it does nothing, so the next window opens once and Stage steps by one.
+void TestFlow::burstOnButtonThatHidesItsWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, press);
+    QFETCH(QStringList, shown);
+    QFETCH(int, stage);
+    Run run;
+    Dialogs dialogs;
+    Form_7->show();
+    QWidget *button = control(Form_7, "Button1");
+    if (window != "welcome") {
+        click(button);
+        button = control(Form_8, "Button1");
+    }
+    if (window.startsWith("pedestal")) {
+        click(button);
+        playByVerdicts(Form_1, rightFirst(5), dialogs);
+        button = control(Form_9, "Button1");
+    }
+    if (window.endsWith("Level II") || window.endsWith("Level III")) {
+        click(button);
+        playByVerdicts(Form_2, rightFirst(5), dialogs);
+    }
+    if (window.endsWith("Level III")) {
+        click(button);
+        playByVerdicts(Form_3, rightFirst(5), dialogs);
+        button = control(Form_9, "Button2");
+    }
+    button->setFocus();
+    for (int i = 0; i < 2; ++i) {
+        if (press == "Enter")
+            QTest::keyClick(button, Qt::Key_Return);
+        else if (press == "Space")
+            QTest::keyClick(button, Qt::Key_Space);
+        else
+            click(button);
+    }
+    CHILDTEST_DIALOGS_DONE(dialogs);
+    QCOMPARE(visibleWindows(), shown);
+    QCOMPARE(int(Stage), stage);
     QVERIFY(!run.terminated());
 }
 
@@ -497,6 +577,185 @@ void TestFlow::missingGradePicture()
     QCOMPARE(labelText("Label5"), QStringLiteral("Количество правильных ответов  5   5   5"));
     click(control(Form_9, "Button2"));
     QCOMPARE(visibleWindows(), QStringList {"TForm_6"});
+}
+
+namespace {
+
+// Makes the process an ordinary user while it lives, since the tests run as root, for whom no
+// permission bits count.
+struct OrdinaryUser
+{
+    OrdinaryUser()
+    {
+        if (::geteuid() == 0)
+            active = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+    }
+    ~OrdinaryUser()
+    {
+        if (active && (::seteuid(0) != 0 || ::setegid(0) != 0))
+            qFatal("cannot become root again");
+    }
+    bool active = false;
+};
+
+// A small file system of its own mounted over a folder, to be filled up.
+struct FullDisk
+{
+    explicit FullDisk(const QString &folder)
+        : where(QFile::encodeName(folder))
+    {
+        mounted = ::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    void fill() const
+    {
+        QFile filler(QFile::decodeName(where) + "/filler");
+        if (filler.open(QIODevice::WriteOnly)) {
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+    }
+    ~FullDisk()
+    {
+        if (mounted)
+            ::umount2(where.constData(), MNT_DETACH);
+    }
+    QByteArray where;
+    bool mounted = false;
+};
+
+} // namespace
+
+void TestFlow::faultsAtEndOfRun_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("folder read-only") << "folder read-only" << "File access denied" << "none";
+    QTest::newRow("folder read-only, file writable") << "folder read-only, file writable" << "" << "new";
+    QTest::newRow("file read-only") << "file read-only" << "File access denied" << "earlier";
+    QTest::newRow("file a directory") << "file a directory" << "File access denied" << "directory";
+    QTest::newRow("disk full") << "disk full" << "Disk full" << "none";
+    QTest::newRow("disk full at the write") << "disk full at the write" << "Disk full" << "earlier";
+    QTest::newRow("grade picture missing") << "picture missing" << "Cannot open file ala5.gif" << "new";
+    QTest::newRow("grade picture empty") << "picture empty" << "ala5.gif is not a valid GIF picture" << "new";
+    QTest::newRow("grade picture truncated")
+        << "picture truncated" << "ala5.gif is not a valid GIF picture" << "new";
+    QTest::newRow("grade picture a PNG named .gif")
+        << "picture another format" << "ala5.gif is not a valid GIF picture" << "new";
+}
+
+// What goes wrong at the end of a run is reported in the error box, and the run goes on from
+// the pedestal; the earlier results stay or the new ones are whole, with nothing left beside.
+void TestFlow::faultsAtEndOfRun()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, box);
+    QFETCH(QString, after);
+    Run run;
+    const QByteArray earlier = "earlier results\r\n";
+    const QString results = run.file("results.txt");
+    const QString picture = run.file("ala5.gif");
+    const auto writeFile = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    if (after == "earlier" || fault.endsWith("file writable"))
+        writeFile(results, earlier);
+    ::chmod(QFile::encodeName(run.folder()).constData(), fault.startsWith("folder read-only") ? 0555 : 0777);
+    ::chmod(QFile::encodeName(results).constData(), fault == "file read-only" ? 0444 : 0666);
+    if (fault == "file a directory")
+        QVERIFY(QDir(run.folder()).mkdir("results.txt"));
+    std::unique_ptr<FullDisk> full;
+    if (fault == "disk full") {
+        QDir::setCurrent(QDir::rootPath());
+        full = std::make_unique<FullDisk>(run.folder());
+        if (!full->mounted)
+            QSKIP("no file system may be mounted here");
+        QDir::setCurrent(run.folder());
+        QVERIFY(QFile::copy(gradePicturesFolder() + "/ala5.gif", picture));
+        full->fill();
+    }
+    if (fault == "disk full at the write")
+        toolkit::setWriteStepHook([](toolkit::WriteStep step) { return step == toolkit::WriteStep::Write ? ENOSPC : 0; });
+    const QByteArray gif = fileBytes(picture);
+    if (fault == "picture missing")
+        QFile::remove(picture);
+    else if (fault == "picture empty")
+        writeFile(picture, {});
+    else if (fault == "picture truncated")
+        writeFile(picture, gif.left(gif.size() / 2));
+    else if (fault == "picture another format")
+        writeFile(picture, fileBytes(STUPENI_SOURCE_DIR "/assets/pictures/flow/podium.png"));
+
+    Dialogs dialogs;
+    reachLevel3("Петров", "2б", 5, 5, dialogs);
+    dialogs.right().right().right().right().right();
+    if (!box.isEmpty())
+        dialogs.press("OK");
+    {
+        OrdinaryUser user;
+        for (int i = 0; i < 5; ++i)
+            toolkit::runHandler([] { Form_3->ProverkaOtveta(true); });
+    }
+    toolkit::setWriteStepHook({});
+    CHILDTEST_DIALOGS_DONE(dialogs);
+    if (!box.isEmpty())
+        QCOMPARE(dialogs.seen().last(), box);
+    else
+        QCOMPARE(dialogs.seen().last(), QStringLiteral("Правильно"));
+    QCOMPARE(visibleWindows(), QStringList {"TForm_9"});
+    if (fault.startsWith("picture"))
+        QVERIFY(control<Picture>(Form_6, "Image2")->image().isNull());
+    else
+        QCOMPARE(control<Picture>(Form_6, "Image2")->image().size(), QImage(gradePicturesFolder() + "/ala5.gif").size());
+    const QByteArray bytes = fileBytes(results);
+    if (after == "earlier")
+        QCOMPARE(bytes, earlier);
+    else if (after == "none" || after == "directory")
+        QCOMPARE(bytes, QByteArray("<missing>"));
+    else
+        QVERIFY2(bytes.startsWith("\xF4\xE0\xEC\xE8\xEB\xE8\xFF :\xCF\xE5\xF2\xF0\xEE\xE2\r\n")
+                     && bytes.endsWith("\xEE\xE2  0   0   0\r\n") && bytes.count("\r\n") == 4,
+                 bytes.constData());
+    QCOMPARE(QDir(run.folder()).entryList({".results.txt.*"}, QDir::Files | QDir::Hidden), QStringList());
+    click(control(Form_9, "Button2"));
+    QCOMPARE(visibleWindows(), QStringList {"TForm_6"});
+    QDir::setCurrent(QDir::rootPath());
+    full.reset();
+    QDir::setCurrent(run.folder());
+    ::chmod(QFile::encodeName(run.folder()).constData(), 0700);
+}
+
+// Names pasted with line breaks and control characters still give a file of four lines.
+void TestFlow::pastedNamesKeepFourLines()
+{
+    Run run;
+    Form_7->show();
+    click(control(Form_7, "Button1"));
+    const auto paste = [](const char *name, const QString &text) {
+        auto *edit = control<QLineEdit>(Form_8, name);
+        click(edit);
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    };
+    paste("Edit1", QStringLiteral("Иванов\nПетров\r\nСидоров"));
+    paste("Edit2", QStringLiteral("2\x01\x07\x1B\x09б"));
+    click(control(Form_8, "Button1"));
+    Dialogs dialogs;
+    playByVerdicts(Form_1, rightFirst(5), dialogs);
+    click(control(Form_9, "Button1"));
+    playByVerdicts(Form_2, rightFirst(5), dialogs);
+    click(control(Form_9, "Button1"));
+    playByVerdicts(Form_3, rightFirst(5), dialogs);
+    CHILDTEST_DIALOGS_DONE(dialogs);
+    QCOMPARE(labelText("Label7"), QStringLiteral("Иванов Петров Сидоров"));
+    QCOMPARE(labelText("Label8"), QStringLiteral("2 б"));
+    const QByteArray bytes = fileBytes(run.file("results.txt"));
+    QCOMPARE(bytes.count("\r\n"), 4);
+    QVERIFY(bytes.startsWith("\xF4\xE0\xEC\xE8\xEB\xE8\xFF :\xC8\xE2\xE0\xED\xEE\xE2 \xCF\xE5\xF2\xF0\xEE\xE2 "
+                             "\xD1\xE8\xE4\xEE\xF0\xEE\xE2\r\nk\xEB\xE0\xF1\xF1 :2 \xE1\r\n"));
 }
 
 // A whole run as a child plays it, through every window in order, to the results window.

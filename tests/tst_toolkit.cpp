@@ -5,6 +5,7 @@
 #include "toolkit/cp1251.h"
 #include "toolkit/edit.h"
 #include "toolkit/errors.h"
+#include "toolkit/gif.h"
 #include "toolkit/gifanimator.h"
 #include "toolkit/handlers.h"
 #include "toolkit/jpeg.h"
@@ -12,15 +13,21 @@
 #include "toolkit/textfile.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <functional>
 
+#include <csignal>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,12 +48,30 @@ private slots:
     void animatorStopsKeepingItsFrame();
     void animatorRestsWhileHidden();
     void editLimitBindsTypingOnly();
+    void editLimitBindsEveryWayIn_data();
+    void editLimitBindsEveryWayIn();
+    void editHoldsOneLine_data();
+    void editHoldsOneLine();
+    void singleLine_data();
+    void singleLine();
+    void destroyedWindowRunsNoHandler();
+    void hiddenWindowsButtonsDoNothing();
     void errorBoxEndsHandlerRunGoesOn();
     void windows1251_data();
     void windows1251();
     void replaceFileWritesWhole();
     void replaceFileFailureKeepsOld();
     void replaceFileInReadOnlyFolder();
+    void replaceFileKeepsProtectedFile();
+    void replaceFileThroughLink_data();
+    void replaceFileThroughLink();
+    void replaceFileFailsAtEachStep_data();
+    void replaceFileFailsAtEachStep();
+    void replaceFileKilledAtEachStep_data();
+    void replaceFileKilledAtEachStep();
+    void unfinishedWritesRemoved();
+    void completeGif_data();
+    void completeGif();
     void jpegDecodes();
     void jpegRejectsGarbage();
 
@@ -186,6 +211,210 @@ void TestToolkit::editLimitBindsTypingOnly()
     QCOMPARE(edit->text(), QStringLiteral("10"));
     QTest::keyClick(edit, Qt::Key_Backspace);
     QCOMPARE(edit->text(), QStringLiteral("1"));
+}
+
+namespace {
+
+// Puts text into an edit the way a child can: "type", "Ctrl+V", "Shift+Insert", "middle click"
+// (the selection), "menu" (Paste from the right-click menu), "drop" or "input method".
+void putIn(Edit *edit, const QString &way, const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    edit->setFocus();
+    edit->end(false);
+    if (way == "type") {
+        type(edit, text);
+    } else if (way == "Ctrl+V") {
+        clipboard->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else if (way == "Shift+Insert") {
+        clipboard->setText(text);
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (way == "middle click") {
+        clipboard->setText(text, QClipboard::Selection);
+        QTest::mouseClick(edit, Qt::MiddleButton, Qt::NoModifier, edit->rect().center());
+    } else if (way == "menu") {
+        clipboard->setText(text);
+        const QPoint at = edit->rect().center();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+        QApplication::sendEvent(edit, &rightClick);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction *paste = nullptr;
+        for (QAction *action : menu->actions()) {
+            const QString name = action->text().remove('&');
+            if (name.startsWith("Paste") || name.startsWith(QStringLiteral("Вставить")))
+                paste = action;
+        }
+        QVERIFY(paste && paste->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    } else if (way == "drop") {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at = edit->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+        QVERIFY(drop.isAccepted());
+    } else if (way == "input method") {
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QApplication::sendEvent(edit, &composed);
+    } else {
+        QFAIL("unknown way in");
+    }
+}
+
+// Offscreen there is no selection to paste with the middle button; the X11 run of these tests has.
+bool noSelection(const QString &way)
+{
+    return way == "middle click" && !QGuiApplication::clipboard()->supportsSelection();
+}
+
+const QStringList waysIn {"type", "Ctrl+V", "Shift+Insert", "middle click", "menu", "drop", "input method"};
+
+} // namespace
+
+void TestToolkit::editLimitBindsEveryWayIn_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("expected");
+    for (const QString &way : waysIn) {
+        QTest::newRow(qPrintable(way + ", empty")) << way << "" << "5";
+        QTest::newRow(qPrintable(way + ", program wrote 10")) << way << "10" << "10";
+    }
+}
+
+// A one-character edit takes one character, however it comes in; once the program has written
+// "10" there, nothing the child puts in lengthens it.
+void TestToolkit::editLimitBindsEveryWayIn()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, written);
+    QFETCH(QString, expected);
+    if (noSelection(way))
+        QSKIP("this window system has no selection to paste");
+    QWidget window;
+    auto *edit = new Edit(&window);
+    edit->setGeometry(10, 10, 60, 21);
+    edit->setTypingLimit(1);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    edit->setText(written);
+    putIn(edit, way, QStringLiteral("5"));
+    QCOMPARE(edit->text(), expected);
+}
+
+void TestToolkit::editHoldsOneLine_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    for (const QString &way : waysIn.mid(1)) {
+        QTest::newRow(qPrintable(way + ", three lines"))
+            << way << QStringLiteral("Иванов\nПетров\r\nСидоров") << QStringLiteral("Иванов Петров Сидоров");
+        QTest::newRow(qPrintable(way + ", control bytes"))
+            << way << QStringLiteral("2\x01\x07\x1B\x09б") << QStringLiteral("2 б");
+    }
+}
+
+// Whatever is pasted, dropped or composed, an edit holds one line: line breaks and tabs become
+// blanks and other control characters stay out.
+void TestToolkit::editHoldsOneLine()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    if (noSelection(way))
+        QSKIP("this window system has no selection to paste");
+    QWidget window;
+    auto *edit = new Edit(&window);
+    edit->setGeometry(10, 10, 200, 21);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    putIn(edit, way, text);
+    QCOMPARE(edit->text(), expected);
+}
+
+void TestToolkit::singleLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "Петров 2б" << "Петров 2б";
+    QTest::newRow("LF") << "a\nb" << "a b";
+    QTest::newRow("CR LF is one break") << "a\r\nb" << "a b";
+    QTest::newRow("CR CR") << "a\r\rb" << "a  b";
+    QTest::newRow("tab") << "a\tb" << "a b";
+    QTest::newRow("line separator") << QString("a") + QChar(0x2028) + "b" << "a b";
+    QTest::newRow("bell and escape dropped") << "a\x07\x1B" "b" << "ab";
+    QTest::newRow("DEL dropped") << "a\x7F" "b" << "ab";
+    QTest::newRow("emoji kept") << "a😀" << "a😀";
+}
+
+void TestToolkit::singleLine()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(toolkit::singleLine(text), expected);
+}
+
+namespace {
+
+// A window with a page whose hiding is counted.
+class PagedWindow : public Form
+{
+public:
+    explicit PagedWindow(int *hides)
+        : m_hides(hides)
+    {
+        auto *pages = new PageControl(this);
+        auto *page = new TabSheet(pages);
+        pages->setActivePage(page);
+        toolkit::onEvent(page, &TabSheet::hidden, this, &PagedWindow::pageHide);
+    }
+    void pageHide(QObject *) { ++*m_hides; }
+
+private:
+    int *m_hides;
+};
+
+} // namespace
+
+// A window being destroyed runs none of its handlers: its pages hide after its own part is gone.
+void TestToolkit::destroyedWindowRunsNoHandler()
+{
+    int hides = 0;
+    auto *window = new PagedWindow(&hides);
+    window->show();
+    window->hide();
+    QCOMPARE(hides, 1);
+    window->show();
+    delete window;
+    QCOMPARE(hides, 1);
+}
+
+// A button whose window has been hidden does nothing, whether a key or a click reaches it.
+void TestToolkit::hiddenWindowsButtonsDoNothing()
+{
+    struct Target : Form
+    {
+        int clicks = 0;
+        void Button1Click(QObject *) { ++clicks; hide(); }
+    } window;
+    auto *button = new QPushButton(&window);
+    button->setAutoDefault(true);
+    toolkit::onEvent(button, &QPushButton::clicked, &window, &Target::Button1Click);
+    window.show();
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Space);
+    click(button);
+    QCOMPARE(window.clicks, 1);
 }
 
 // An error left uncaught in a handler shows the box with its text and ends that handler only.
@@ -332,6 +561,223 @@ void TestToolkit::replaceFileInReadOnlyFolder()
     EarlierResults results(0666, 0555);
     QCOMPARE(asOrdinaryUser([&] { return replaceAndReport(results.path); }), 0);
     QCOMPARE(results.bytes(), QByteArray("new\r\n"));
+}
+
+// A "results.txt" the user may not write is not replaced behind its back, though the folder
+// would let a new file take its place: the write fails and the file stays.
+void TestToolkit::replaceFileKeepsProtectedFile()
+{
+    EarlierResults results(0444, 0777);
+    QCOMPARE(asOrdinaryUser([&] { return replaceAndReport(results.path); }), 1);
+    QCOMPARE(results.bytes(), QByteArray("earlier content\r\n"));
+    QCOMPARE(QDir(results.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"results.txt"});
+}
+
+void TestToolkit::replaceFileThroughLink_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("relative link") << "target/kept.txt" << true;
+    QTest::newRow("absolute link") << "<abs>" << true;
+    QTest::newRow("link to a file not there yet") << "target/kept.txt" << false;
+}
+
+// Through a symbolic link the content goes to the file it names, replaced safely there; the
+// link stays a link.
+void TestToolkit::replaceFileThroughLink()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, targetExists);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("target"));
+    const QString target = folder.filePath("target/kept.txt");
+    if (targetExists) {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier\r\n");
+    }
+    if (link == "<abs>")
+        link = target;
+    const QString path = folder.filePath("results.txt");
+    QVERIFY(QFile::link(link, path));
+    toolkit::replaceFile(path, "new\r\n");
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+    QFile written(target);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("new\r\n"));
+    QCOMPARE(QDir(folder.filePath("target")).entryList(QDir::Files | QDir::Hidden), QStringList {"kept.txt"});
+}
+
+namespace {
+
+// Where a write goes: beside the old file, or over it in a folder that takes no new file.
+enum class Path { Beside, InPlace };
+
+const QByteArray earlier = "earlier content, longer than the new one\r\n";
+const QByteArray fresh = "new\r\n";
+
+} // namespace
+
+void TestToolkit::replaceFileFailsAtEachStep_data()
+{
+    QTest::addColumn<int>("path");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("oldKept");
+    using S = toolkit::WriteStep;
+    for (const auto &[name, step] : QList<std::pair<const char *, S>> {
+             {"open", S::Open}, {"write", S::Write}, {"flush", S::Flush}, {"rename", S::Rename}})
+        QTest::newRow(qPrintable(QString("beside, disk full at ") + name)) << int(Path::Beside) << int(step) << true;
+    for (const auto &[name, step, kept] : QList<std::tuple<const char *, S, bool>> {
+             {"open", S::Open, true}, {"reserve", S::Reserve, true}, {"write", S::Write, true},
+             {"flush", S::Flush, false}, {"truncate", S::Truncate, false}})
+        QTest::newRow(qPrintable(QString("in place, disk full at ") + name)) << int(Path::InPlace) << int(step) << kept;
+}
+
+// A disk that fills up at any step of the write is reported; the earlier file is untouched
+// unless, rewritten in place, the new content already stands whole at its start; nothing is
+// left beside it.
+void TestToolkit::replaceFileFailsAtEachStep()
+{
+    QFETCH(int, path);
+    QFETCH(int, step);
+    QFETCH(bool, oldKept);
+    EarlierResults results(0666, path == int(Path::InPlace) ? 0555 : 0777);
+    QFile::remove(results.path);
+    QFile old(results.path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(earlier);
+    old.close();
+    ::chmod(QFile::encodeName(results.path).constData(), 0666);
+    const int outcome = asOrdinaryUser([&] {
+        toolkit::setWriteStepHook([step](toolkit::WriteStep at) { return int(at) == step ? ENOSPC : 0; });
+        try {
+            toolkit::replaceFile(results.path, fresh);
+            return 0;
+        } catch (const toolkit::InOutError &error) {
+            return error.text() == QStringLiteral("Disk full") ? 1 : 2;
+        }
+    });
+    QCOMPARE(outcome, 1);
+    const QByteArray bytes = results.bytes();
+    if (oldKept)
+        QCOMPARE(bytes, earlier);
+    else
+        QVERIFY2(bytes.startsWith(fresh), bytes.constData());
+    QCOMPARE(QDir(results.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"results.txt"});
+}
+
+void TestToolkit::replaceFileKilledAtEachStep_data()
+{
+    QTest::addColumn<int>("path");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("oldKept");
+    using S = toolkit::WriteStep;
+    const QList<std::tuple<const char *, S, bool>> beside {
+        {"open", S::Open, true}, {"write", S::Write, true}, {"flush", S::Flush, true},
+        {"rename", S::Rename, true}, {"close", S::Close, false}};
+    for (const auto &[name, step, kept] : beside)
+        QTest::newRow(qPrintable(QString("beside, killed before ") + name)) << int(Path::Beside) << int(step) << kept;
+    const QList<std::tuple<const char *, S, bool>> inPlace {
+        {"open", S::Open, true}, {"reserve", S::Reserve, true}, {"write", S::Write, true},
+        {"flush", S::Flush, false}, {"truncate", S::Truncate, false}, {"close", S::Close, false}};
+    for (const auto &[name, step, kept] : inPlace)
+        QTest::newRow(qPrintable(QString("in place, killed before ") + name)) << int(Path::InPlace) << int(step) << kept;
+}
+
+// A writing process killed at any step leaves the earlier file untouched or the new content
+// whole (rewritten in place it may still be followed by the rest of the longer earlier file);
+// never an empty file. What a killed write leaves beside the file goes with the next write.
+void TestToolkit::replaceFileKilledAtEachStep()
+{
+    QFETCH(int, path);
+    QFETCH(int, step);
+    QFETCH(bool, oldKept);
+    EarlierResults results(0666, path == int(Path::InPlace) ? 0555 : 0777);
+    QFile::remove(results.path);
+    QFile old(results.path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(earlier);
+    old.close();
+    ::chmod(QFile::encodeName(results.path).constData(), 0666);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(90);
+        toolkit::setWriteStepHook([step](toolkit::WriteStep at) {
+            if (int(at) == step)
+                ::raise(SIGKILL);
+            return 0;
+        });
+        try {
+            toolkit::replaceFile(results.path, fresh);
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(writer, &status, 0), writer);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    const QByteArray bytes = results.bytes();
+    if (oldKept)
+        QCOMPARE(bytes, earlier);
+    else if (path == int(Path::Beside))
+        QCOMPARE(bytes, fresh);
+    else
+        QVERIFY2(bytes.startsWith(fresh), bytes.constData());
+    QCOMPARE(asOrdinaryUser([&] { return replaceAndReport(results.path); }), 0);
+    QCOMPARE(results.bytes(), QByteArray("new\r\n"));
+    QCOMPARE(QDir(results.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"results.txt"});
+}
+
+// Only this file's own leftovers go, and not one a running write still holds.
+void TestToolkit::unfinishedWritesRemoved()
+{
+    QTemporaryDir folder;
+    const QStringList names {".results.txt.a1B2c3", ".results.txt.XyZ789", ".results.txt.abc", ".results.txt.abcdefg",
+                             ".other.txt.a1B2c3", "results.txt.a1B2c3", ".results.txt.held00"};
+    for (const QString &name : names) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QFile held(folder.filePath(".results.txt.held00"));
+    QVERIFY(held.open(QIODevice::ReadOnly));
+    QCOMPARE(::flock(held.handle(), LOCK_EX), 0);
+    toolkit::removeUnfinishedWrites(folder.filePath("results.txt"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList {".other.txt.a1B2c3", ".results.txt.abc", ".results.txt.abcdefg", ".results.txt.held00",
+                           "results.txt.a1B2c3"}));
+}
+
+void TestToolkit::completeGif_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<bool>("complete");
+    for (const char *name : {"lion1.gif", "pegasus01.gif", "ala5.gif"}) {
+        const QString file = gradePicturesFolder() + "/" + name;
+        const int size = int(QFileInfo(file).size());
+        QTest::newRow(qPrintable(QString(name) + " whole")) << file << size << true;
+        QTest::newRow(qPrintable(QString(name) + " without trailer")) << file << size - 1 << false;
+        QTest::newRow(qPrintable(QString(name) + " half")) << file << size / 2 << false;
+        QTest::newRow(qPrintable(QString(name) + " header only")) << file << 13 << false;
+    }
+    QTest::newRow("animation whole") << ":/pictures/flow/lion_cub.gif" << -1 << true;
+    QTest::newRow("empty") << ":/pictures/flow/lion_cub.gif" << 0 << false;
+    QTest::newRow("PNG") << ":/pictures/flow/podium.png" << -1 << false;
+}
+
+// A GIF counts as whole only from its header through every block to its trailer.
+void TestToolkit::completeGif()
+{
+    QFETCH(QString, file);
+    QFETCH(int, cut);
+    QFETCH(bool, complete);
+    QFile picture(file);
+    QVERIFY(picture.open(QIODevice::ReadOnly));
+    const QByteArray data = picture.readAll();
+    QCOMPARE(toolkit::isCompleteGif(cut < 0 ? data : data.left(cut)), complete);
 }
 
 void TestToolkit::jpegDecodes()

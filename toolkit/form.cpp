@@ -36,6 +36,17 @@ Form::Form(QWidget *parent)
 {
 }
 
+Form::~Form()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_handlers))
+        QObject::disconnect(connection);
+}
+
+void Form::holdHandler(const QMetaObject::Connection &connection)
+{
+    m_handlers.append(connection);
+}
+
 void Form::finishLayout()
 {
     toolkit::usePixelHeight(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -23,6 +24,11 @@ class Form : public QWidget
 
 public:
     explicit Form(QWidget *parent = nullptr);
+    ~Form() override;
+
+    // A handler connection of this window, ended as soon as the window starts being destroyed,
+    // so that nothing its destruction sets off (pages hiding) reaches a half-destroyed window.
+    void holdHandler(const QMetaObject::Connection &connection);
 
     // Shows the window modally and returns once it has been closed or hidden.
     void showModal();
@@ -46,6 +52,7 @@ private:
     void activate();
     void deactivate();
 
+    QList<QMetaObject::Connection> m_handlers;
     QEventLoop *m_modalLoop = nullptr;
     bool m_placed = false;
     static QPointer<Form> s_active;
