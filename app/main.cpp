@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/folders.h"
 #include "app/fontwarmup.h"
 #include "app/startup.h"
 #include "flow/first.h"
@@ -12,6 +13,8 @@ int main(int argc, char *argv[])
     Application application(argc, argv);
     fonts.wait();
     app::prepareApplication();
+    if (!app::enterWorkingFolder(QCoreApplication::arguments(), QCoreApplication::applicationDirPath()))
+        return 1;
     app::createWindows();
     Form_7->show();
     const int result = application.exec();

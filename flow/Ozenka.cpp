@@ -1,5 +1,6 @@
 #include "flow/Ozenka.h"
 
+#include "app/folders.h"
 #include "app/stage.h"
 #include "flow/fio.h"
 #include "toolkit/errors.h"
@@ -59,7 +60,7 @@ void TForm_6::setSchoolClass(const QString &text)
 
 void TForm_6::loadGradePicture(int rightCount)
 {
-    const QString name = results::gradePictureFile(rightCount);
+    const QString name = app::gradePicturePath(results::gradePictureFile(rightCount));
     if (!QFileInfo(name).isFile())
         throw toolkit::FileOpenError(QStringLiteral("Cannot open file %1").arg(name));
     QImageReader reader(name, "gif");

@@ -3,6 +3,9 @@ set -euo pipefail
 
 PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libjpeg62-turbo-dev libfontconfig-dev
           fonts-liberation2 fonts-dejavu-core)
+# The installed menu entries and metainfo are checked by the desktop's validators; the .deb's
+# dependencies are worked out by dpkg-shlibdeps.
+PACKAGES+=(desktop-file-utils appstream dpkg-dev)
 
 install_missing() {
     local missing=()
