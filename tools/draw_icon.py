@@ -17,7 +17,7 @@ import sys
 sys.dont_write_bytecode = True     # keep tools/ free of __pycache__
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from flow_render import render, save_png, svg_doc  # noqa: E402
+from render import render, save_png, svg_doc  # noqa: E402
 from flow_shapes import P, circ, ell, path  # noqa: E402
 
 OUT = os.path.join("assets", "icon")
