@@ -1,12 +1,16 @@
 #include "app/fontwarmup.h"
 
+#ifdef STUPENI_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 namespace app {
 
 FontWarmUp::FontWarmUp()
-    : m_thread([] { FcInit(); })
 {
+#ifdef STUPENI_HAVE_FONTCONFIG
+    m_thread = std::thread([] { FcInit(); });
+#endif
 }
 
 FontWarmUp::~FontWarmUp()

@@ -6,7 +6,7 @@ namespace app {
 
 // Loads the system's font configuration on a second thread while the window system connects, so
 // the welcome window's first text does not wait for it. Create before the application object,
-// wait() before the first font is used.
+// wait() before the first font is used. Where fonts are not found through fontconfig it does nothing.
 class FontWarmUp
 {
 public:

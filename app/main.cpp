@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/folders.h"
 #include "app/fontwarmup.h"
 #include "app/startup.h"
 #include "flow/first.h"
@@ -13,6 +14,8 @@ int main(int argc, char *argv[])
     Application application(argc, argv);
     fonts.wait();
     app::prepareApplication();
+    if (!app::enterWorkingFolder(QCoreApplication::arguments(), QCoreApplication::applicationDirPath()))
+        return 1;
     // A write of the results that a crash cut short leaves its temporary file behind.
     toolkit::removeUnfinishedWrites(QStringLiteral("results.txt"));
     app::createWindows();

@@ -1,5 +1,6 @@
 #include "flow/Ozenka.h"
 
+#include "app/folders.h"
 #include "app/stage.h"
 #include "flow/fio.h"
 #include "toolkit/edit.h"
@@ -61,7 +62,7 @@ void TForm_6::setSchoolClass(const QString &text)
 
 void TForm_6::loadGradePicture(int rightCount)
 {
-    const QString name = results::gradePictureFile(rightCount);
+    const QString name = app::gradePicturePath(results::gradePictureFile(rightCount));
     QFile file(name);
     if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly))
         throw toolkit::FileOpenError(QStringLiteral("Cannot open file %1").arg(name));

@@ -8,6 +8,9 @@ PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libjpeg62-tu
 PACKAGES+=(libxcb1-dev xvfb xauth)
 # Qt's own Russian texts, for the edits' right-click menu.
 PACKAGES+=(qt6-translations-l10n)
+# The installed menu entries and metainfo are checked by the desktop's validators; the .deb's
+# dependencies are worked out by dpkg-shlibdeps.
+PACKAGES+=(desktop-file-utils appstream dpkg-dev)
 
 install_missing() {
     local missing=()

@@ -29,6 +29,9 @@
 #include <csignal>
 #include <sys/file.h>
 #include <sys/stat.h>
+#ifdef STUPENI_HAVE_ICONV
+#include <iconv.h>
+#endif
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +62,9 @@ private slots:
     void errorBoxEndsHandlerRunGoesOn();
     void windows1251_data();
     void windows1251();
+#ifdef STUPENI_HAVE_ICONV
+    void windows1251AgreesWithIconv();
+#endif
     void replaceFileWritesWhole();
     void replaceFileFailureKeepsOld();
     void replaceFileInReadOnlyFolder();
@@ -473,6 +479,31 @@ void TestToolkit::windows1251()
     QFETCH(QByteArray, bytes);
     QCOMPARE(toolkit::toWindows1251(text), bytes);
 }
+
+#ifdef STUPENI_HAVE_ICONV
+// The built-in code page agrees with the system converter on every character of the basic plane.
+void TestToolkit::windows1251AgreesWithIconv()
+{
+    iconv_t cd = iconv_open("WINDOWS-1251", "UTF-16LE");
+    QVERIFY(cd != iconv_t(-1));
+    QStringList differences;
+    for (char16_t c = 1; c < 0xD800; ++c) {
+        char16_t in = c;
+        char *inBuf = reinterpret_cast<char *>(&in);
+        size_t inLeft = sizeof in;
+        char converted[4];
+        char *outBuf = converted;
+        size_t outLeft = sizeof converted;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        const bool ok = iconv(cd, &inBuf, &inLeft, &outBuf, &outLeft) != size_t(-1) && outBuf != converted;
+        const QByteArray expected = ok ? QByteArray(converted, outBuf - converted) : QByteArray("?");
+        if (toolkit::toWindows1251(QString(QChar(c))) != expected)
+            differences << QString::number(c, 16);
+    }
+    iconv_close(cd);
+    QCOMPARE(differences, QStringList());
+}
+#endif
 
 void TestToolkit::replaceFileWritesWhole()
 {

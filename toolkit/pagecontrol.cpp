@@ -65,6 +65,24 @@ void PageControl::setActivePage(TabSheet *page)
     page->show();
     if (old)
         old->hide();
+    keepFocusVisible();
+}
+
+// Qt moves the focus off a page it hides only in the active window; while a dialog is up the
+// window's focus would stay on the old page, so it goes to the next control the Tab key reaches.
+void PageControl::keepFocusVisible()
+{
+    QWidget *window = this->window();
+    QWidget *focus = window->focusWidget();
+    if (!focus || focus->isVisibleTo(window))
+        return;
+    for (QWidget *next = focus->nextInFocusChain(); next != focus; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->window() == window && next->isVisibleTo(window) && next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    focus->clearFocus();
 }
 
 void PageControl::setActivePageIndex(int index)

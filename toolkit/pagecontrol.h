@@ -42,5 +42,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void keepFocusVisible();
+
     TabSheet *m_active = nullptr;
 };

@@ -4,13 +4,17 @@
 #include <QWidget>
 #include <QWindow>
 
+#ifdef STUPENI_HAVE_XCB
 #include <xcb/xcb.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#endif
 
 namespace toolkit {
+
+#ifdef STUPENI_HAVE_XCB
 
 namespace {
 
@@ -38,5 +42,13 @@ void showEmptyTitle(QWidget *window)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
     xcb_flush(connection);
 }
+
+#else
+
+void showEmptyTitle(QWidget *)
+{
+}
+
+#endif
 
 } // namespace toolkit
