@@ -3,6 +3,8 @@ set -euo pipefail
 
 PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libjpeg62-turbo-dev libfontconfig-dev
           fonts-liberation2 fonts-dejavu-core)
+# Qt SQL's drivers for the class journal: SQLite beside results.txt, PostgreSQL for a classroom server.
+PACKAGES+=(libqt6sql6-sqlite libqt6sql6-psql)
 
 install_missing() {
     local missing=()
