@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUuid>
 #include <QVariant>
 
@@ -118,6 +119,22 @@ void Database::fail(const QString &what, const QString &reason) const
 
 Database Database::local(const QString &path, int version)
 {
+    // Switching a new file to WAL and making its schema take locks that SQLite's busy timeout
+    // does not always wait for; a second program doing the same at that moment tries again.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return openLocal(path, version);
+        } catch (const JournalError &error) {
+            const bool busy = error.text().contains(QLatin1String("locked")) || error.text().contains(QLatin1String("busy"));
+            if (!busy || attempt == 200)
+                throw;
+            QThread::msleep(10 + attempt % 20);
+        }
+    }
+}
+
+Database Database::openLocal(const QString &path, int version)
+{
     Database database(newConnectionName(), false);
     if (QFileInfo(path).isDir())
         database.fail(QStringLiteral("open"), QStringLiteral("a folder has its name"));
@@ -127,10 +144,19 @@ Database Database::local(const QString &path, int version)
     if (!database.m_db.open())
         database.fail(QStringLiteral("open"), database.m_db.lastError().text());
     QSqlQuery query(database.m_db);
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode")) || !query.next())
         database.fail(QStringLiteral("open"), query.lastError().text());
+    if (query.value(0).toString() != QLatin1String("wal")) {
+        if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next()
+            || query.value(0).toString() != QLatin1String("wal"))
+            database.fail(QStringLiteral("open"), query.lastError().text().isEmpty()
+                                                      ? QStringLiteral("database is locked")
+                                                      : query.lastError().text());
+    }
+    query.finish();
     query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     query.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    query.finish();
     database.migrate(version);
     return database;
 }

@@ -59,6 +59,7 @@ public:
 
 private:
     Database(const QString &connection, bool server);
+    static Database openLocal(const QString &path, int version);
     void migrate(int version);
     [[noreturn]] void fail(const QString &what, const QString &reason) const;
 

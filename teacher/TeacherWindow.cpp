@@ -99,6 +99,8 @@ QDialog *runDialog(const journal::RunRecord &run, QWidget *parent)
     table->setHorizontalHeaderLabels({QStringLiteral("Задание"), QStringLiteral("Ответ"), QStringLiteral("Попыток"),
                                       QStringLiteral("Пропусков"), QStringLiteral("Секунд")});
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+    table->horizontalHeader()->setStretchLastSection(true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     static const char *levels[] = {"I", "II", "III"};
     for (int task = 0; task < journal::TaskCount; ++task) {
@@ -116,7 +118,8 @@ QDialog *runDialog(const journal::RunRecord &run, QWidget *parent)
         }
     }
     table->resizeColumnsToContents();
-    table->setMinimumSize(420, 460);
+    table->setMinimumSize(440, table->verticalHeader()->defaultSectionSize() * journal::TaskCount
+                                    + table->horizontalHeader()->sizeHint().height() + 4);
     layout->addWidget(table);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

@@ -199,12 +199,12 @@ void TestJournal::unwritableJournal()
     click(control(Form_9, "Button1"));
     playByVerdicts(Form_2, rightFirst(5), dialogs);
     click(control(Form_9, "Button1"));
-    playByVerdicts(Form_3, rightFirst(4), dialogs);
-    dialogs.right().then([](QWidget *modal) {
+    dialogs.right().right().right().right().right().then([](QWidget *modal) {
         QVERIFY(Form_9->isVisible() && !Form_3->isVisible());
         click(buttonWithText(modal, "OK"));
     });
-    toolkit::runHandler([] { Form_3->ProverkaOtveta(true); });
+    for (int i = 0; i < 5; ++i)
+        toolkit::runHandler([] { Form_3->ProverkaOtveta(true); });
     CHILDTEST_DIALOGS_DONE(dialogs);
     QCOMPARE(dialogs.seen().filter("stupeni-journal"),
              QStringList {"Cannot open stupeni-journal.sqlite: a folder has its name"});

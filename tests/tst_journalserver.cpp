@@ -200,7 +200,7 @@ void TestJournalServer::rolesHoldTheirLimits_data()
     QTest::newRow("kiosk changes runs") << "kiosk" << "UPDATE runs SET surname = 'x'" << false;
     QTest::newRow("kiosk empties runs") << "kiosk" << "TRUNCATE runs CASCADE" << false;
     QTest::newRow("teacher reads runs") << "teacher" << "SELECT surname FROM runs" << true;
-    QTest::newRow("teacher deletes runs") << "teacher" << "DELETE FROM tasks" << false;
+    QTest::newRow("teacher deletes runs") << "teacher" << "DELETE FROM runs" << false;
     QTest::newRow("teacher adds runs")
         << "teacher"
         << "INSERT INTO runs VALUES (gen_random_uuid(), now(), now(), '', '', '', 0, 0, 0, 0, 0, 0, '')" << false;
