@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/journalhookup.h"
 #include "app/stage.h"
 #include "flow/Ozenka.h"
 #include "flow/Piedestal.h"
@@ -65,6 +66,7 @@ void createWindows()
     create(Form_9);
     create(Form_2);
     create(Form_3);
+    attachJournal();
 }
 
 template <typename Window>
@@ -76,6 +78,7 @@ void destroy(Window *&reference)
 
 void destroyWindows()
 {
+    detachJournal();
     destroy(Form_3);
     destroy(Form_2);
     destroy(Form_9);

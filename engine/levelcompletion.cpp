@@ -13,6 +13,18 @@ namespace levelcompletion {
 
 namespace {
 
+std::function<void()> &runFinished()
+{
+    static std::function<void()> instance;
+    return instance;
+}
+
+void finishRun()
+{
+    if (runFinished())
+        runFinished()();
+}
+
 // Levels II and III add their counts to the lines Level I started.
 void appendCounts(const TaskEngine &level)
 {
@@ -50,7 +62,18 @@ void endLevel3(const TaskEngine &level)
     }
     Form_9->show();
     Form_3->hide();
-    Form_6->writeResultsFile();
+    try {
+        Form_6->writeResultsFile();
+    } catch (...) {
+        finishRun();
+        throw;
+    }
+    finishRun();
+}
+
+void setRunFinished(std::function<void()> finished)
+{
+    runFinished() = std::move(finished);
 }
 
 } // namespace levelcompletion

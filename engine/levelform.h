@@ -13,6 +13,8 @@ class LevelForm : public Form
 
 public:
     const TaskEngine &engine() const { return m_engine; }
+    // Who is told what happens on this level's tasks.
+    void setTaskObserver(TaskObserver *observer) { m_engine.setObserver(observer); }
 
     // Takes one verdict of the page shown; returns once the dialog is closed and the engine
     // has counted and moved on.

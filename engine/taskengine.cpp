@@ -1,5 +1,7 @@
 #include "engine/taskengine.h"
 
+#include "engine/taskobserver.h"
+
 #include <utility>
 
 TaskEngine::TaskEngine(Hooks hooks)
@@ -15,7 +17,7 @@ void TaskEngine::FormCreate()
     TaskDone.fill(false);
     m_levelEnded = false;
     if (m_hooks.showTask)
-        m_hooks.showTask(0);
+        showTask(0);
     CurrentTask = 0;
 }
 
@@ -24,10 +26,14 @@ void TaskEngine::ProverkaOtveta(bool Right)
     if (m_levelEnded)
         return;
     if (!Right && Attempts < 2) {
+        if (m_observer)
+            m_observer->tried(CurrentTask, false, false);
         m_hooks.showFeedback(false);
         ++Attempts;
         return;
     }
+    if (m_observer)
+        m_observer->tried(CurrentTask, Right, true);
     // The dialog comes first: nothing is counted while it is on screen.
     m_hooks.showFeedback(Right);
     if (Right)
@@ -35,13 +41,20 @@ void TaskEngine::ProverkaOtveta(bool Right)
     else
         ++WrongCount;
     TaskDone[CurrentTask] = true;
-    ButtonPropuskClick();
+    moveOn();
 }
 
 void TaskEngine::ButtonPropuskClick()
 {
     if (m_levelEnded)
         return;
+    if (m_observer)
+        m_observer->skipped(CurrentTask);
+    moveOn();
+}
+
+void TaskEngine::moveOn()
+{
     // Probe c+1, c+2, c+3, c+4, c and once more c+1: the sixth probe means nothing is open.
     int probes = 0;
     do {
@@ -52,9 +65,18 @@ void TaskEngine::ButtonPropuskClick()
     if (probes > TaskCount) {
         // The step runs once, even if it reports an error on the way.
         m_levelEnded = true;
+        if (m_observer)
+            m_observer->levelEnded();
         m_hooks.endLevel();
     } else {
-        m_hooks.showTask(CurrentTask);
+        showTask(CurrentTask);
     }
     Attempts = 0;
+}
+
+void TaskEngine::showTask(int task)
+{
+    m_hooks.showTask(task);
+    if (m_observer)
+        m_observer->taskShown(task);
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <functional>
 
+class TaskObserver;
+
 // Counts the tries on the task shown, tells the child after every try whether it was right,
 // counts the tasks finished right and wrong, and moves to the next unfinished task after a final
 // answer or a skip. When all five are finished it runs the level's end-of-level step, once.
@@ -33,6 +35,9 @@ public:
 
     bool levelEnded() const { return m_levelEnded; }
 
+    // Who is told of shown pages, tries and skips; none by default.
+    void setObserver(TaskObserver *observer) { m_observer = observer; }
+
     int Attempts = 0;
     int RightCount = 0;
     int WrongCount = 0;
@@ -40,6 +45,11 @@ public:
     std::array<bool, TaskCount> TaskDone {};
 
 private:
+    void showTask(int task);
+    // On to the next unfinished task, or the end of the level.
+    void moveOn();
+
     Hooks m_hooks;
+    TaskObserver *m_observer = nullptr;
     bool m_levelEnded = false;
 };

@@ -11,6 +11,8 @@ PACKAGES+=(qt6-translations-l10n)
 # The installed menu entries and metainfo are checked by the desktop's validators; the .deb's
 # dependencies are worked out by dpkg-shlibdeps.
 PACKAGES+=(desktop-file-utils appstream dpkg-dev)
+# Qt SQL's drivers for the class journal: SQLite beside results.txt, PostgreSQL for a classroom server.
+PACKAGES+=(libqt6sql6-sqlite libqt6sql6-psql)
 
 install_missing() {
     local missing=()

@@ -1,0 +1,162 @@
+#include "journal/journal.h"
+
+#include "journal/database.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace journal {
+
+namespace {
+
+std::optional<ServerAddress> &configuredServer()
+{
+    static std::optional<ServerAddress> instance;
+    return instance;
+}
+
+// The one delivery thread, and the runs the local journal could not keep. Never destroyed: the
+// program may end with the thread still sending, and a later start sends again.
+struct Delivery
+{
+    std::mutex mutex;
+    std::thread thread;
+    bool running = false;
+    bool again = false;
+    QString folder;
+    std::vector<RunRecord> unsaved;
+};
+
+Delivery &delivery()
+{
+    static Delivery *instance = new Delivery;
+    return *instance;
+}
+
+void sendUnsaved(Database &server)
+{
+    std::vector<RunRecord> runs;
+    {
+        std::lock_guard lock(delivery().mutex);
+        runs.swap(delivery().unsaved);
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        try {
+            server.insertRun(runs[i]);
+        } catch (const JournalError &) {
+            std::lock_guard lock(delivery().mutex);
+            delivery().unsaved.insert(delivery().unsaved.end(), runs.begin() + qsizetype(i), runs.end());
+            throw;
+        }
+    }
+}
+
+} // namespace
+
+void setServer(std::optional<ServerAddress> address)
+{
+    configuredServer() = std::move(address);
+}
+
+const std::optional<ServerAddress> &server()
+{
+    return configuredServer();
+}
+
+QString localPath(const QString &folder)
+{
+    return QDir(folder).filePath(localFileName());
+}
+
+void record(const RunRecord &run, const QString &folder)
+{
+    const bool toServer = server().has_value();
+    try {
+        Database local = Database::local(localPath(folder));
+        local.insertRun(run, toServer);
+    } catch (const JournalError &) {
+        if (toServer) {
+            {
+                std::lock_guard lock(delivery().mutex);
+                delivery().unsaved.push_back(run);
+            }
+            deliverLater(folder);
+        }
+        throw;
+    }
+    if (toServer)
+        deliverLater(folder);
+}
+
+int deliver(const QString &folder, const ServerAddress &address)
+{
+    const QString path = localPath(folder);
+    Database remote = Database::server(address);
+    sendUnsaved(remote);
+    if (!QFileInfo(path).isFile())
+        return 0;
+    Database local = Database::local(path);
+    int sent = 0;
+    for (const RunRecord &run : local.pendingRuns()) {
+        remote.insertRun(run);
+        local.markSent(run.id);
+        ++sent;
+    }
+    return sent;
+}
+
+void deliverLater(const QString &folder)
+{
+    if (!server())
+        return;
+    Delivery &d = delivery();
+    std::lock_guard lock(d.mutex);
+    d.folder = folder;
+    if (d.running) {
+        d.again = true;
+        return;
+    }
+    if (d.thread.joinable())
+        d.thread.join();
+    d.running = true;
+    d.again = false;
+    const ServerAddress address = *server();
+    d.thread = std::thread([address] {
+        Delivery &state = delivery();
+        for (;;) {
+            QString target;
+            {
+                std::lock_guard guard(state.mutex);
+                target = state.folder;
+                state.again = false;
+            }
+            try {
+                deliver(target, address);
+            } catch (const JournalError &) {
+                // The runs wait for the next start or the next run's end.
+            }
+            std::lock_guard guard(state.mutex);
+            if (!state.again) {
+                state.running = false;
+                return;
+            }
+        }
+    });
+}
+
+void waitForDelivery()
+{
+    std::thread finished;
+    {
+        std::lock_guard lock(delivery().mutex);
+        finished = std::move(delivery().thread);
+    }
+    if (finished.joinable())
+        finished.join();
+}
+
+} // namespace journal

@@ -1,0 +1,129 @@
+#include "teacher/runsmodel.h"
+
+#include <QCollator>
+
+#include <set>
+
+namespace teacher {
+
+RunsModel::RunsModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+void RunsModel::setRuns(std::vector<journal::RunSummary> runs)
+{
+    beginResetModel();
+    m_runs = std::move(runs);
+    endResetModel();
+}
+
+QStringList RunsModel::classes() const
+{
+    std::set<QString> names;
+    for (const journal::RunSummary &run : m_runs)
+        names.insert(run.schoolClass);
+    QStringList list(names.begin(), names.end());
+    QCollator collator;
+    collator.setNumericMode(true);
+    std::sort(list.begin(), list.end(), collator);
+    return list;
+}
+
+int RunsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_runs.size());
+}
+
+int RunsModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant RunsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::UserRole && role != Qt::TextAlignmentRole))
+        return {};
+    const journal::RunSummary &run = m_runs[size_t(index.row())];
+    const int column = index.column();
+    if (role == Qt::TextAlignmentRole)
+        return column >= Right1 && column <= Wrong3 ? QVariant(Qt::AlignCenter) : QVariant();
+    switch (column) {
+    case Date:
+        if (role == Qt::UserRole)
+            return run.ended;
+        return run.ended.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    case Surname:
+        return run.surname;
+    case SchoolClass:
+        return run.schoolClass;
+    case Grade:
+        return run.grade;
+    default: {
+        const int level = (column - Right1) / 2;
+        return (column - Right1) % 2 == 0 ? run.right[level] : run.wrong[level];
+    }
+    }
+}
+
+QVariant RunsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    static const QStringList titles {QStringLiteral("Дата"),      QStringLiteral("Фамилия"),
+                                     QStringLiteral("Класс"),     QStringLiteral("I верно"),
+                                     QStringLiteral("I ошибок"),  QStringLiteral("II верно"),
+                                     QStringLiteral("II ошибок"), QStringLiteral("III верно"),
+                                     QStringLiteral("III ошибок"), QStringLiteral("Оценка")};
+    return titles.value(section);
+}
+
+RunsFilter::RunsFilter(QObject *parent)
+    : QSortFilterProxyModel(parent)
+{
+    setSortRole(Qt::UserRole);
+}
+
+void RunsFilter::setFilter(const QString &schoolClass, QDate from, QDate to)
+{
+    m_class = schoolClass;
+    m_from = from;
+    m_to = to;
+    invalidateRowsFilter();
+}
+
+std::vector<journal::RunSummary> RunsFilter::shownRuns() const
+{
+    const auto *runs = static_cast<const RunsModel *>(sourceModel());
+    std::vector<journal::RunSummary> shown;
+    shown.reserve(size_t(rowCount()));
+    for (int row = 0; row < rowCount(); ++row)
+        shown.push_back(runs->run(mapToSource(index(row, 0)).row()));
+    return shown;
+}
+
+bool RunsFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const
+{
+    const journal::RunSummary &run = static_cast<const RunsModel *>(sourceModel())->run(sourceRow);
+    if (!m_class.isNull() && run.schoolClass != m_class)
+        return false;
+    const QDate day = run.ended.toLocalTime().date();
+    return (!m_from.isValid() || day >= m_from) && (!m_to.isValid() || day <= m_to);
+}
+
+bool RunsFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    const QVariant a = left.data(Qt::UserRole);
+    const QVariant b = right.data(Qt::UserRole);
+    if (a.metaType().id() == QMetaType::QString) {
+        static const QCollator collator = [] {
+            QCollator c;
+            c.setNumericMode(true);
+            return c;
+        }();
+        return collator.compare(a.toString(), b.toString()) < 0;
+    }
+    return QVariant::compare(a, b) == QPartialOrdering::Less;
+}
+
+} // namespace teacher
