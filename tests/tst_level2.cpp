@@ -27,7 +27,7 @@ using namespace childtest;
 namespace {
 
 const QColor white(Qt::white), black(Qt::black), red(Qt::red), grey(128, 128, 128), silver(192, 192, 192),
-    green(0, 128, 0);
+    green(0, 128, 0), lime(0, 255, 0);
 
 PageControl *pages()
 {
