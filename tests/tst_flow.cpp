@@ -631,18 +631,20 @@ void TestFlow::faultsAtEndOfRun_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("after");
-    QTest::newRow("folder read-only") << "folder read-only" << "File access denied" << "none";
-    QTest::newRow("folder read-only, file writable") << "folder read-only, file writable" << "" << "new";
-    QTest::newRow("file read-only") << "file read-only" << "File access denied" << "earlier";
-    QTest::newRow("file a directory") << "file a directory" << "File access denied" << "directory";
-    QTest::newRow("disk full") << "disk full" << "Disk full" << "none";
-    QTest::newRow("disk full at the write") << "disk full at the write" << "Disk full" << "earlier";
-    QTest::newRow("grade picture missing") << "picture missing" << "Cannot open file ala5.gif" << "new";
-    QTest::newRow("grade picture empty") << "picture empty" << "ala5.gif is not a valid GIF picture" << "new";
+    // Where the folder takes no new file, the class journal beside the results cannot be made either.
+    QTest::addColumn<bool>("journalBox");
+    QTest::newRow("folder read-only") << "folder read-only" << "File access denied" << "none" << true;
+    QTest::newRow("folder read-only, file writable") << "folder read-only, file writable" << "" << "new" << true;
+    QTest::newRow("file read-only") << "file read-only" << "File access denied" << "earlier" << false;
+    QTest::newRow("file a directory") << "file a directory" << "File access denied" << "directory" << false;
+    QTest::newRow("disk full") << "disk full" << "Disk full" << "none" << true;
+    QTest::newRow("disk full at the write") << "disk full at the write" << "Disk full" << "earlier" << false;
+    QTest::newRow("grade picture missing") << "picture missing" << "Cannot open file ala5.gif" << "new" << false;
+    QTest::newRow("grade picture empty") << "picture empty" << "ala5.gif is not a valid GIF picture" << "new" << false;
     QTest::newRow("grade picture truncated")
-        << "picture truncated" << "ala5.gif is not a valid GIF picture" << "new";
+        << "picture truncated" << "ala5.gif is not a valid GIF picture" << "new" << false;
     QTest::newRow("grade picture a PNG named .gif")
-        << "picture another format" << "ala5.gif is not a valid GIF picture" << "new";
+        << "picture another format" << "ala5.gif is not a valid GIF picture" << "new" << false;
 }
 
 // What goes wrong at the end of a run is reported in the error box, and the run goes on from
@@ -652,6 +654,7 @@ void TestFlow::faultsAtEndOfRun()
     QFETCH(QString, fault);
     QFETCH(QString, box);
     QFETCH(QString, after);
+    QFETCH(bool, journalBox);
     Run run;
     const QByteArray earlier = "earlier results\r\n";
     const QString results = run.file("results.txt");
@@ -694,6 +697,8 @@ void TestFlow::faultsAtEndOfRun()
     dialogs.right().right().right().right().right();
     if (!box.isEmpty())
         dialogs.press("OK");
+    if (journalBox)
+        dialogs.press("OK");
     {
         OrdinaryUser user;
         for (int i = 0; i < 5; ++i)
@@ -701,10 +706,14 @@ void TestFlow::faultsAtEndOfRun()
     }
     toolkit::setWriteStepHook({});
     CHILDTEST_DIALOGS_DONE(dialogs);
-    if (!box.isEmpty())
-        QCOMPARE(dialogs.seen().last(), box);
-    else
-        QCOMPARE(dialogs.seen().last(), QStringLiteral("Правильно"));
+    QStringList seen = dialogs.seen();
+    if (journalBox) {
+        // The journal is written first; its box comes before the results' own.
+        const qsizetype at = seen.size() - (box.isEmpty() ? 1 : 2);
+        QVERIFY2(seen.at(at).startsWith("Cannot "), qPrintable(seen.at(at)));
+        seen.removeAt(at);
+    }
+    QCOMPARE(seen.last(), box.isEmpty() ? QStringLiteral("Правильно") : box);
     QCOMPARE(visibleWindows(), QStringList {"TForm_9"});
     if (fault.startsWith("picture"))
         QVERIFY(control<Picture>(Form_6, "Image2")->image().isNull());
