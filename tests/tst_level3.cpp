@@ -920,9 +920,8 @@ void TestLevel3::threeWrongNumbersFinish()
     startLevel3();
     goToPage(1);
     Dialogs dialogs;
-    dialogs.wrong().wrong().wrong();
-    for (const char *button : {"BitBtn3", "BitBtn20", "BitBtn3"})
-        click(control(Form_3, button));
+    const char *wrongNumbers[3] = {"BitBtn3", "BitBtn20", "BitBtn3"};
+    threeWrongTries(dialogs, [&](int attempt) { click(control(Form_3, wrongNumbers[attempt])); });
     CHILDTEST_DIALOGS_DONE(dialogs);
     QCOMPARE(Form_3->engine().WrongCount, 1);
     QVERIFY(Form_3->engine().TaskDone[1]);
