@@ -1,4 +1,5 @@
 #include "childtest.h"
+#include "layoutdata.h"
 #include "levelplay.h"
 
 #include "flow/Ozenka.h"
@@ -9,7 +10,6 @@
 #include "toolkit/pagecontrol.h"
 #include "toolkit/picture.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
@@ -178,34 +178,19 @@ void TestLevel1::labels_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QPoint>("place");
     QTest::addColumn<QSize>("fixedSize");
+    QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
     QTest::addColumn<QColor>("colour");
-    const QColor blue(Qt::blue), teal(0, 128, 128), navy(0, 0, 128);
-    const auto row = [](const char *name, const QString &text, QPoint place, QSize fixedSize, int pixels,
-                        QColor colour) {
-        QTest::newRow(name) << QString::fromLatin1(name) << text << place << fixedSize << pixels << colour;
-    };
-    row("Label4", "1. Рассмотрите рисунок", {232, 16}, {225, 21}, 19, blue);
-    row("Label5", "Сколько квадратов изображено на рисунке", {176, 248}, {385, 21}, 19, teal);
-    row("Label6", "2. Поиск закономерностей", {184, 16}, {}, 19, blue);
-    row("Label7",
-        "Рассмотрите два ряда фигур. Фигуры верхнего ряда расположены в \n"
-        "определенной последовательности. Выбери из пяти фигур нижнего \n"
-        "ряда ту, которая может продолжить верхний ряд. (Заменить знак \n"
-        "вопроса) ",
-        {48, 48}, {}, 19, teal);
-    row("Label8", "3. Рассели жильцов", {248, 8}, {}, 19, blue);
-    row("Label9", "Поставь недостающий знак или цифру", {176, 32}, {}, 19, teal);
-    row("Label10", "4. Задачи на сообразительность", {208, 24}, {}, 19, blue);
-    row("Label11", "1. На столе 9 чашек и 6 блюдец. Сколько чашек надо убрать, чтобы  ", {80, 80}, {}, 19, teal);
-    row("Label12", "чашек и блюдец стало поровну?", {96, 104}, {}, 19, teal);
-    row("Label15", "Ответ:", {224, 144}, {}, 13, navy);
-    row("Label13", "2. Брату 7 лет, а сестре 4 года. Сколько лет будет брату, когда", {72, 192}, {}, 19, teal);
-    row("Label14", "сестре будет столько, сколько ему сейчас?", {96, 224}, {}, 19, teal);
-    row("Label16", "Ответ:", {224, 264}, {}, 13, navy);
-    row("Label1", "5. Картинный диктант", {248, 8}, {225, 21}, 19, blue);
-    row("Label2", "Записать такую цифру, сколько точек на рисунке:", {144, 40}, {465, 21}, 19, teal);
-    row("Label3", "Записать полученные цифры в порядке возрастания", {160, 232}, {473, 21}, 19, teal);
+    for (const LayoutRow &row : layoutRows(QStringLiteral("TestProgram"))) {
+        if (!row.has("place"))
+            continue;
+        const QSize fixedSize = row.text("sized") == QLatin1String("fixed") ? row.size("size") : QSize();
+        QTest::newRow(qPrintable(row.text("control")))
+            << row.text("control") << row.text("text") << row.point("place") << fixedSize << row.family("family")
+            << row.number("pixels") << row.yes("bold") << row.yes("italic") << row.colour("colour");
+    }
 }
 
 // Every label reads to the byte, in Garamond bold italic of its size and colour, at its place;
@@ -216,7 +201,10 @@ void TestLevel1::labels()
     QFETCH(QString, text);
     QFETCH(QPoint, place);
     QFETCH(QSize, fixedSize);
+    QFETCH(QString, family);
     QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
     QFETCH(QColor, colour);
     Run run;
     startLevel1();
@@ -228,9 +216,10 @@ void TestLevel1::labels()
     QVERIFY(label->width() >= label->sizeHint().width());
     QVERIFY(label->height() >= label->sizeHint().height());
     const QFontInfo font(label->font());
-    QCOMPARE(font.family(), QStringLiteral("Stupeni Garamond"));
+    QCOMPARE(font.family(), family);
     QCOMPARE(font.pixelSize(), pixels);
-    QVERIFY(font.bold() && font.italic());
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.italic(), italic);
     QCOMPARE(label->palette().color(QPalette::WindowText), colour);
     QVERIFY(label->autoFillBackground());
 }
@@ -243,23 +232,12 @@ void TestLevel1::pageThreeFonts_data()
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
     QTest::addColumn<QColor>("colour");
-    const QString garamond("Stupeni Garamond");
-    const QColor blue(Qt::blue);
-    QTest::newRow("Edit16 own font") << "Edit16" << garamond << 19 << true << true << blue;
-    QTest::newRow("Edit17 page font") << "Edit17" << garamond << 16 << true << true << blue;
-    QTest::newRow("Edit26 page font") << "Edit26" << garamond << 16 << true << true << blue;
-    QTest::newRow("0 button page font") << "Button25" << garamond << 16 << true << true << blue;
-    QTest::newRow("1 button") << "Button5" << garamond << 15 << true << true << blue;
-    QTest::newRow("10 button") << "Button15" << garamond << 15 << true << true << blue;
-    QTest::newRow("plus button") << "Button18" << garamond << 15 << true << true << blue;
-    QTest::newRow("minus button regular") << "Button19" << garamond << 32 << false << false << blue;
-    QTest::newRow("equals button bold upright") << "Button20" << garamond << 24 << true << false << blue;
-    QTest::newRow("Готово") << "Button21" << QFontInfo(QApplication::font()).family() << 11 << false << false
-                            << QColor(Qt::black);
-    QTest::newRow("Пропустить") << "Button29" << QFontInfo(QApplication::font()).family() << 11 << false << false
-                                << QColor(Qt::black);
-    QTest::newRow("Выход") << "Button22" << QFontInfo(QApplication::font()).family() << 11 << false << false
-                           << QColor(Qt::black);
+    for (const LayoutRow &row : layoutRows(QStringLiteral("TestProgram"))) {
+        if (row.has("fontcase"))
+            QTest::newRow(qPrintable(row.text("fontcase")))
+                << row.text("control") << row.family("family") << row.number("pixels") << row.yes("bold")
+                << row.yes("italic") << row.colour("colour");
+    }
 }
 
 // Page 3 has a blue bold italic page font; the controls with fonts of their own override it.
@@ -681,9 +659,7 @@ void TestLevel1::levelEndsAfterFifthTask()
     typeEntries(rightEntries(0));
     dialogs.right();
     pressDone(0);
-    dialogs.wrong().wrong().wrong();
-    for (int i = 0; i < 3; ++i)
-        click(control(Form_1, "Image10"));
+    threeWrongTries(dialogs, [](int) { click(control(Form_1, "Image10")); });
     fillHousesByButtons();
     dialogs.right();
     pressDone(2);

@@ -14,7 +14,6 @@
 #include "toolkit/picture.h"
 #include "toolkit/shape.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -459,8 +458,7 @@ void TestLevel2::doneFollowsPage()
                 typeInto("Edit13", "5");
             if (page == 4)
                 typeInto("Edit1", "5");
-            for (int i = 0; i < 3; ++i) {
-                dialogs.wrong();
+            threeWrongTries(dialogs, [page](int) {
                 switch (page) {
                 case 0:
                     pressPoint(2, 8);
@@ -474,7 +472,7 @@ void TestLevel2::doneFollowsPage()
                 default:
                     click(done());
                 }
-            }
+            });
         }
         QVERIFY(Form_2->isVisible());
         QCOMPARE(done()->isVisible(), shownPage() == 2 || shownPage() == 4);

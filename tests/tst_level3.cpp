@@ -1,4 +1,5 @@
 #include "childtest.h"
+#include "layoutdata.h"
 #include "level3play.h"
 #include "levelplay.h"
 
@@ -226,6 +227,7 @@ void TestLevel3::windowFrame()
     }
 }
 
+// The labels are the lines with a background: a colour, or "parent" for the parent's.
 void TestLevel3::labels_data()
 {
     QTest::addColumn<QString>("name");
@@ -237,65 +239,15 @@ void TestLevel3::labels_data()
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QColor>("background"); // invalid: the parent's
-    const QColor blue(Qt::blue), red(Qt::red), navy(0, 0, 128), silver(192, 192, 192), none;
-    const QString g("Stupeni Garamond");
-    const auto row = [](const char *name, const char *parent, const QString &text, QRect place, const QString &family,
-                        int pixels, QColor colour, QColor background = {}) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << text << place << family
-                            << pixels << false << colour << background;
-    };
-    const auto fits = [](int x, int y) { return QRect(QPoint(x, y), QSize()); };
-    row("Label4", "TabSheet1", "1. Ответьте на вопросы.", {184, 8, 201, 22}, g, 19, blue);
-    row("Label5", "Panel1", "1. Из какого числа надо вычесть один, чтобы получилось 6?", {11, 8, 518, 25}, g, 19, red);
-    row("Label13", "Panel1", "2. К какому числу нужно прибавить 2, чтобы получилось 9?", {11, 56, 518, 25}, g, 19, red);
-    row("Label14", "Panel1", "3. Первое слагаемое - 4; второе слагаемое - 5. Чему равна сумма?", {11, 104, 518, 25},
-        g, 19, red);
-    row("Label15", "Panel1",
-        "4. Сколько поучится, если из наименьшего двузначного числа \n    вычесть наибольшее однозначное?",
-        {11, 144, 518, 41}, g, 19, red);
-    row("Label16", "Panel1",
-        "5. На сколько:   8 больше 6?" + QString(17, ' ') + "3 меньше 7?\n\n" + QString(24, ' ') + "19 больше 9?"
-            + QString(17, ' ') + "4 меньше 18?",
-        {11, 208, 518, 65}, g, 19, red);
-    row("Label17", "Panel1", "6. Уменьшаемое - 20, вычитаемое - 7. Чему равна разность?", {19, 308, 518, 25}, g, 19,
-        red);
-    row("Label6", "TabSheet2", "2. Найди лишнее число.", fits(184, 8), g, 19, blue);
-    row("Label7", "TabSheet2", "В каждом ряду из пяти чисел - одно лишнее. \nЧто это за число?", fits(14, 32), g, 19,
-        red);
-    row("Label8", "TabSheet3", "3. Многоугольники", {254, 8, 187, 21}, g, 19, blue);
-    row("Label9", "TabSheet3", "Какие фигуры не являются многоугольниками?", {60, 32, 453, 21}, g, 19, red);
-    row("Label10", "TabSheet4", "4. Задачи.", {208, 8, 146, 22}, g, 21, blue);
-    row("Label11", "TabSheet4", "Решить задачи, записав решение.", {80, 32, 401, 22}, g, 21, red);
-    row("Label18", "Panel11",
-        "1. Мама испекла пироги. За обедом съели 4 пирога, да ещё \n    осталось 10. Сколько пирогов испекла мама?",
-        {8, 8, 561, 57}, g, 21, blue);
-    row("Label20", "Panel11", "Решение:", {36, 82, 81, 25}, g, 19, navy);
-    row("Label19", "Panel11",
-        "2. В магазин привезли 2 ящика с апельсинами. В первом ящике \n"
-        "    было 12 кг, а во втором - на 4 кг меньше, чем в первом. \n"
-        "    Сколько кг апельсинов привезли в магазин?",
-        {8, 152, 561, 73}, g, 21, blue);
-    row("Label21", "Panel11", "Решение:", {36, 240, 81, 25}, g, 19, navy);
-    const QString sans("MS Sans Serif");
-    row("Label22", "Panel11", "1.", fits(120, 240), sans, 16, navy);
-    row("Label23", "Panel11", "2.", fits(120, 280), sans, 16, navy);
-    row("Label1", "TabSheet5", "5. Задача на смекалку", {232, 8, 226, 22}, g, 21, blue, silver);
-    row("Label2", "TabSheet5",
-        "Вместо ответа к каждому примеру поставьте букву, \nи вы прочитаете слова, которые зашифровали волшебники.",
-        {16, 32, 537, 57}, g, 21, red, silver);
-    row("Label3", "Panel13", "10 - 9     3 + 3     4 + 5     20 - 10     9 - 7", {11, 16, 334, 25}, g, 21, blue,
-        silver);
-    row("Label12", "Panel12", "7 - 4     11 - 3     1 + 6     3 + 6     10 - 4     9 - 4     3 + 0    ",
-        {11, 8, 454, 33}, g, 21, blue, silver);
-    row("Label24", "TabSheet5",
-        "1         2         3         4         5         6         7         8         9         10     ",
-        {15, 280, 518, 33}, g, 21, blue, silver);
-    const int cellLefts[12] = {21, 93, 165, 237, 309, 18, 86, 154, 222, 290, 358, 426};
-    for (int i = 0; i < 12; ++i) {
-        const QByteArray name = cells[i].toLatin1();
-        QTest::newRow(name.constData()) << cells[i] << (i < 5 ? "Panel13" : "Panel12") << QString()
-                                        << QRect(cellLefts[i], i < 5 ? 42 : 40, 25, 30) << g << 24 << true
-                                        << QColor(Qt::cyan) << QColor(Qt::magenta);
+    for (const LayoutRow &row : layoutRows(QStringLiteral("TestProgram3"))) {
+        if (!row.has("background"))
+            continue;
+        const QSize size = row.text("sized") == QLatin1String("fixed") ? row.size("size") : QSize();
+        const QColor background =
+            row.text("background") == QLatin1String("parent") ? QColor() : row.colour("background");
+        QTest::newRow(qPrintable(row.text("control")))
+            << row.text("control") << row.text("parent") << row.text("text") << QRect(row.point("place"), size)
+            << row.text("family") << row.number("pixels") << row.yes("bold") << row.colour("colour") << background;
     }
 }
 
@@ -340,53 +292,17 @@ void TestLevel3::labels()
         QVERIFY2(c == QLatin1Char('\n') || metrics.inFont(c), qPrintable(QString(c)));
 }
 
+// The places of everything but the labels.
 void TestLevel3::places_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("place");
-    const auto row = [](const QString &name, const char *parent, QRect place) {
-        QTest::newRow(qPrintable(name)) << name << QString::fromLatin1(parent) << place;
-    };
-    row("PageControl1", "TForm_3", {1, 5, 692, 385});
-    row("Panel1", "TabSheet1", {8, 40, 585, 345});
-    row("RxGIFAnimator1", "TabSheet1", {592, 232, 96, 53});
-    const int bars[5] = {40, 96, 136, 192, 296};
-    for (int i = 0; i < 5; ++i)
-        row(QStringLiteral("Panel%1").arg(i + 2), "Panel1", {8, bars[i], 561, 3});
-    const QList<QPoint> answers {{536, 6}, {536, 54}, {536, 102}, {536, 151}, {264, 206},
-                                 {440, 204}, {264, 246}, {440, 245}, {536, 306}};
-    for (int i = 0; i < 9; ++i)
-        row(QStringLiteral("Edit%1").arg(i + 3), "Panel1", {answers[i], QSize(25, 28)});
-    row("Image1", "TabSheet2", {464, 40, 137, 345});
-    row("Panel9", "TabSheet2", {16, 80, 433, 305});
-    row("Panel7", "Panel9", {8, 72, 409, 3});
-    row("Panel8", "Panel9", {8, 149, 409, 3});
-    row("Panel14", "Panel9", {8, 224, 409, 3});
-    const int rowTops[4] = {19, 93, 167, 240};
-    const int lefts[4][5] = {{16, 94, 180, 274, 352}, {16, 100, 184, 268, 352},
-                             {16, 100, 184, 268, 352}, {16, 100, 184, 268, 352}};
-    for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 5; ++c)
-            row(QStringLiteral("BitBtn%1").arg(r * 5 + c + 1), "Panel9", {lefts[r][c], rowTops[r], 57, 41});
+    for (const LayoutRow &row : layoutRows(QStringLiteral("TestProgram3"))) {
+        if (row.has("place") && !row.has("background"))
+            QTest::newRow(qPrintable(row.text("control")))
+                << row.text("control") << row.text("parent") << QRect(row.point("place"), row.size("size"));
     }
-    row("Image2", "TabSheet3", {592, 192, 113, 137});
-    row("Panel10", "TabSheet3", {8, 64, 577, 321});
-    row("Image3", "Panel10", {8, 8, 561, 305});
-    const QList<QPoint> boxes {{45, 64}, {181, 72}, {405, 64}, {93, 200}, {209, 208}, {346, 203}, {487, 211}};
-    for (int i = 0; i < 7; ++i)
-        row(QStringLiteral("CheckBox%1").arg(i + 1), "Panel10", {boxes[i], QSize(20, 17)});
-    row("Panel11", "TabSheet4", {8, 64, 585, 321});
-    row("Edit12", "Panel11", {116, 78, 401, 28});
-    row("Panel15", "Panel11", {8, 141, 561, 3});
-    row("Edit13", "Panel11", {140, 236, 373, 28});
-    row("Edit14", "Panel11", {140, 276, 373, 28});
-    row("Panel13", "TabSheet5", {88, 88, 353, 81});
-    row("Panel12", "TabSheet5", {32, 184, 473, 81});
-    const int letterLefts[10] = {8, 63, 118, 173, 228, 284, 339, 394, 449, 504};
-    for (int i = 0; i < 10; ++i)
-        row(QStringLiteral("BitBtn%1").arg(21 + i), "TabSheet5", {letterLefts[i], 320, 25, 65});
-    row("Image4", "TabSheet5", {536, 208, 153, 145});
 }
 
 // Every control sits on its parent at its place and size; the panels have a single-line border,
@@ -417,26 +333,12 @@ void TestLevel3::controlFonts_data()
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QColor>("colour");
-    const QString sans("MS Sans Serif");
-    const QString g("Stupeni Garamond");
-    const QColor black(Qt::black), red(Qt::red), fuchsia(Qt::magenta), aqua(Qt::cyan);
-    QTest::newRow("page 1 answer") << "Edit3" << "" << sans << 16 << false << black;
-    QTest::newRow("last page 1 answer") << "Edit11" << "" << sans << 16 << false << black;
-    QTest::newRow("problem 1 solution") << "Edit12" << "" << sans << 16 << false << red;
-    QTest::newRow("problem 2 first step") << "Edit13" << "" << sans << 16 << false << red;
-    QTest::newRow("problem 2 second step") << "Edit14" << "" << sans << 16 << false << red;
-    const QStringList numbers {"5", "10", "15", "16", "20", "21", "11", "13", "15", "17",
-                               "1", "4", "2", "5", "9", "2", "4", "5", "6", "8"};
-    for (int i = 0; i < 20; ++i) {
-        const QString name = QStringLiteral("BitBtn%1").arg(i + 1);
-        QTest::newRow(qPrintable(name)) << name << numbers[i] << g << 24 << true << fuchsia;
+    for (const LayoutRow &row : layoutRows(QStringLiteral("TestProgram3"))) {
+        if (row.has("fontcase"))
+            QTest::newRow(qPrintable(row.text("fontcase")))
+                << row.text("control") << row.text("text") << row.text("family") << row.number("pixels")
+                << row.yes("bold") << row.colour("colour");
     }
-    const QStringList letters {"у", "ь", "о", "м", "н", "ч", "л", "т", "и", "с"};
-    for (int i = 0; i < 10; ++i) {
-        const QString name = QStringLiteral("BitBtn%1").arg(21 + i);
-        QTest::newRow(qPrintable(name)) << name << letters[i] << sans << 19 << false << aqua;
-    }
-    QTest::newRow("Готово") << "Button9" << "Готово" << sans << 11 << false << black;
 }
 
 // Edits and buttons: their caption, face, size and text colour; the number buttons' digits are
@@ -920,9 +822,8 @@ void TestLevel3::threeWrongNumbersFinish()
     startLevel3();
     goToPage(1);
     Dialogs dialogs;
-    dialogs.wrong().wrong().wrong();
-    for (const char *button : {"BitBtn3", "BitBtn20", "BitBtn3"})
-        click(control(Form_3, button));
+    const char *wrongNumbers[3] = {"BitBtn3", "BitBtn20", "BitBtn3"};
+    threeWrongTries(dialogs, [&](int attempt) { click(control(Form_3, wrongNumbers[attempt])); });
     CHILDTEST_DIALOGS_DONE(dialogs);
     QCOMPARE(Form_3->engine().WrongCount, 1);
     QVERIFY(Form_3->engine().TaskDone[1]);

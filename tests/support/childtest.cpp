@@ -128,6 +128,14 @@ Dialogs &Dialogs::wrong()
     });
 }
 
+void threeWrongTries(Dialogs &dialogs, const std::function<void(int attempt)> &tryOnce)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        dialogs.wrong();
+        tryOnce(attempt);
+    }
+}
+
 Dialogs &Dialogs::press(const QString &buttonText)
 {
     return then([buttonText](QWidget *modal) {

@@ -98,6 +98,10 @@ private:
     QTimer m_timer;
 };
 
+// A task given up after three wrong tries: each try (0, 1, 2) is made by `tryOnce` and answered by
+// "Ошибка" with OK; the third finishes the task as wrong.
+void threeWrongTries(Dialogs &dialogs, const std::function<void(int attempt)> &tryOnce);
+
 // The button of a modal window with this text.
 QAbstractButton *buttonWithText(QWidget *window, const QString &text);
 

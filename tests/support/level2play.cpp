@@ -75,8 +75,7 @@ void answerWrongThrice(int task, Dialogs &dialogs)
         typeInto("Edit13", "7");
     if (task == 4)
         typeInto("Edit1", "3");
-    for (int i = 0; i < 3; ++i) {
-        dialogs.wrong();
+    threeWrongTries(dialogs, [task](int) {
         switch (task) {
         case 0:
             pressGrid(gridPixel(level2::StartPoint.column, level2::StartPoint.row));
@@ -91,7 +90,7 @@ void answerWrongThrice(int task, Dialogs &dialogs)
             click(control(Form_2, "Button33"));
             break;
         }
-    }
+    });
 }
 
 } // namespace

@@ -74,10 +74,7 @@ void playLevel3(const std::array<bool, 5> &right, Dialogs &dialogs)
             const WrongTry &wrong = wrongTries[task];
             if (!wrong.entry.isEmpty())
                 typeLevel3Entry(wrong.entry);
-            for (int i = 0; i < 3; ++i) {
-                dialogs.wrong();
-                click(control(Form_3, wrong.click));
-            }
+            threeWrongTries(dialogs, [&](int) { click(control(Form_3, wrong.click)); });
         }
     }
 }
