@@ -8,7 +8,7 @@ sanitized_tests() {
     (
         cd "$root/build-asan"
         export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0
-        export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+        export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$root/scripts/ubsan.supp
         export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
         QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j 2 "$@"
     )
