@@ -141,8 +141,6 @@ void TestHostile::hostileTextInEveryEdit()
     click(control(Form_7, "Button1"));
     enter(control<QLineEdit>(Form_8, "Edit1"), text, paste);
     enter(control<QLineEdit>(Form_8, "Edit2"), text, paste);
-    if (QTest::currentDataTag() == QByteArray("control characters pasted") || QTest::currentDataTag() == QByteArray("line breaks pasted"))
-        QEXPECT_FAIL("", "pasted line breaks and control characters still enter the edits", Continue);
     QVERIFY(oneLine(Form_8->surname()));
     click(control(Form_8, "Button1"));
 
@@ -193,8 +191,6 @@ void TestHostile::hostileTextInEveryEdit()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QList<QByteArray> lines = bytes.split('\n');
-    if (QTest::currentDataTag() == QByteArray("line breaks pasted"))
-        QEXPECT_FAIL("", "pasted line breaks still reach the results file", Abort);
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines.takeLast(), QByteArray());
     for (QByteArray &line : lines) {
@@ -206,8 +202,6 @@ void TestHostile::hostileTextInEveryEdit()
     QCOMPARE(lines.at(2), toolkit::toWindows1251(QStringLiteral("Количество правильных ответов  5   5   5")));
     QCOMPARE(lines.at(3), toolkit::toWindows1251(QStringLiteral("Количество неправильных ответов  0   0   0")));
     // Only the line ends are control bytes.
-    if (QTest::currentDataTag() == QByteArray("control characters pasted"))
-        QEXPECT_FAIL("", "pasted control characters still reach the results file", Continue);
     QVERIFY(std::none_of(lines.begin(), lines.end(), [](const QByteArray &line) {
         return std::any_of(line.begin(), line.end(), [](char c) { return quint8(c) < 0x20; });
     }));

@@ -267,8 +267,6 @@ void TestRandomPlay::randomActionsKeepTheRules()
     int runs = 0;
     int onResults = 0;
     std::unique_ptr<Run> run;
-    QString lineFault;
-    QString pedestalFault;
     for (int action = 0; action < actions; ++action) {
         // A run that has stayed a while on the results window starts again from the welcome window.
         if (!run || onResults > 30) {
@@ -290,38 +288,13 @@ void TestRandomPlay::randomActionsKeepTheRules()
         const int previousStage = Stage;
         act(window);
         QCoreApplication::processEvents();
-        QString rule = broken(previousStage);
-        // Known faults, mended elsewhere: each noted once, and the play goes on from a sound state.
-        if (rule.contains(QStringLiteral("more than one line"))) {
-            if (lineFault.isEmpty())
-                lineFault = QStringLiteral("action %1 of STUPENI_SEED=%2: %3").arg(action).arg(seed).arg(rule);
-            for (QWidget *w : mainWindows()) {
-                const auto edits = w->findChildren<QLineEdit *>();
-                for (QLineEdit *edit : edits) {
-                    if (!oneLine(edit->text()))
-                        edit->clear();
-                }
-            }
-            rule = broken(previousStage);
-        }
-        if (window == Form_9 && (rule.startsWith(QStringLiteral("main windows shown")) || rule.startsWith(QStringLiteral("Stage went")))) {
-            if (pedestalFault.isEmpty())
-                pedestalFault = QStringLiteral("action %1 of STUPENI_SEED=%2: %3").arg(action).arg(seed).arg(rule);
-            run.reset();
-            continue;
-        }
+        const QString rule = broken(previousStage);
         QVERIFY2(rule.isEmpty(), qPrintable(QStringLiteral("action %1 of STUPENI_SEED=%2 on %3: %4")
                                                 .arg(action).arg(seed).arg(window->objectName(), rule)));
         QVERIFY2(!run->terminated(), "the exit confirmation was answered Cancel, yet the program ended");
     }
     qInfo("random play: %d runs, windows visited: %s", runs, qPrintable(QStringList(visited.values()).join(' ')));
     qInfo("random play: modal windows seen: %s", qPrintable(QStringList(answerer.seen.values()).join(" | ")));
-    if (!lineFault.isEmpty())
-        QEXPECT_FAIL("", "pasted line breaks and control characters still enter the edits", Continue);
-    QVERIFY2(lineFault.isEmpty(), qPrintable(lineFault));
-    if (!pedestalFault.isEmpty())
-        QEXPECT_FAIL("", "a second quick Enter still reaches the hidden pedestal's button", Continue);
-    QVERIFY2(pedestalFault.isEmpty(), qPrintable(pedestalFault));
     // Enough actions pass every window of the run, dialogs included.
     if (actions >= 10000) {
         QCOMPARE(visited.size(), mainWindows().size());
