@@ -16,6 +16,9 @@ GifAnimator::GifAnimator(QWidget *parent)
     : QWidget(parent)
 {
     m_timer.setSingleShot(true);
+    // A coarse timer may fire a twentieth of the delay early or late; frames keep their delays.
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_clock.start();
     connect(&m_timer, &QTimer::timeout, this, &GifAnimator::advance);
 }
 
@@ -91,19 +94,29 @@ void GifAnimator::schedule()
 {
     if (!m_animate || !isVisible()) {
         m_timer.stop();
+        m_shownAt = -1;
         return;
     }
     if (m_timer.isActive())
         return;
     load();
-    if (m_frames.size() > 1)
-        m_timer.start(m_frames.at(m_frameIndex).delay);
+    if (m_frames.size() <= 1)
+        return;
+    // The next frame is due its delay after the current one was due, so a late tick does not
+    // lengthen the frames after it; an animation that fell a whole frame behind starts afresh.
+    const qint64 now = m_clock.elapsed();
+    const int delay = m_frames.at(m_frameIndex).delay;
+    if (m_shownAt < 0 || m_shownAt + delay < now)
+        m_shownAt = now;
+    m_nextAt = m_shownAt + delay;
+    m_timer.start(int(m_nextAt - now));
 }
 
 void GifAnimator::advance()
 {
     if (m_frames.isEmpty())
         return;
+    m_shownAt = m_nextAt;
     m_frameIndex = (m_frameIndex + 1) % int(m_frames.size());
     update();
     schedule();
@@ -119,6 +132,12 @@ void GifAnimator::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     m_timer.stop();
+    m_shownAt = -1;
+    // A hidden animation keeps only its place; its frames are decoded again when next painted.
+    if (!m_fileName.isEmpty()) {
+        m_frames = {};
+        m_loaded = false;
+    }
 }
 
 void GifAnimator::paintEvent(QPaintEvent *)

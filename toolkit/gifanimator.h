@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QTimer>
@@ -8,9 +9,9 @@
 // Plays the frames of a GIF picture in a loop, each for its own delay. It plays only while
 // Animate is on and the control is on screen; a stopped animation keeps showing its current
 // frame. Transparent parts of the picture show whatever lies beneath. The frames are decoded
-// the first time they are needed, so a window that is never shown costs nothing. On a screen with
-// two device pixels to a pixel the frames come from the picture's @2x drawing, shown at the
-// picture's own size.
+// the first time they are needed and dropped when the control is hidden, so a window that is
+// not on screen costs nothing. On a screen with two device pixels to a pixel the frames come
+// from the picture's @2x drawing, shown at the picture's own size.
 class GifAnimator : public QWidget
 {
     Q_OBJECT
@@ -64,4 +65,7 @@ private:
     mutable bool m_loaded = true;
     mutable QList<Frame> m_frames;
     QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_shownAt = -1;   // when the frame shown was due, or -1 while not playing
+    qint64 m_nextAt = 0;
 };
