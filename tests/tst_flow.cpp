@@ -692,6 +692,10 @@ void TestFlow::faultsAtEndOfRun()
     Dialogs dialogs;
     reachLevel3("Петров", "2б", 5, 5, dialogs);
     dialogs.right().right().right().right().right();
+    // A folder that takes no new file cannot hold the class journal either; its box comes first.
+    const bool journalFails = fault.startsWith("folder read-only") || fault == "disk full";
+    if (journalFails)
+        dialogs.press("OK");
     if (!box.isEmpty())
         dialogs.press("OK");
     {
@@ -701,10 +705,11 @@ void TestFlow::faultsAtEndOfRun()
     }
     toolkit::setWriteStepHook({});
     CHILDTEST_DIALOGS_DONE(dialogs);
+    QCOMPARE(dialogs.seen().filter("stupeni-journal.sqlite").size(), journalFails ? 1 : 0);
     if (!box.isEmpty())
         QCOMPARE(dialogs.seen().last(), box);
     else
-        QCOMPARE(dialogs.seen().last(), QStringLiteral("Правильно"));
+        QCOMPARE(dialogs.seen().at(dialogs.seen().size() - (journalFails ? 2 : 1)), QStringLiteral("Правильно"));
     QCOMPARE(visibleWindows(), QStringList {"TForm_9"});
     if (fault.startsWith("picture"))
         QVERIFY(control<Picture>(Form_6, "Image2")->image().isNull());
