@@ -18,6 +18,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <vector>
 
@@ -54,14 +55,25 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// Processor time of this process, which the machine's other load does not inflate.
+double cpuMilliseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 double milliseconds(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
 // What the end of Level III adds: the recorder closes the run and the journal keeps it.
-double timeRecording(const QString &folder, QRandomGenerator &random)
+double timeRecording(const QString &folder, QRandomGenerator &random, std::vector<double> &cpu)
 {
+    // Each run ends in a program of its own, which opens the journal afresh.
+    journal::closeLocalJournal();
+    const double cpuStart = cpuMilliseconds();
     journal::RunRecorder recorder;
     recorder.levelShown(0, 0);
     QElapsedTimer timer;
@@ -72,6 +84,7 @@ double timeRecording(const QString &folder, QRandomGenerator &random)
     run.schoolClass = made.schoolClass;
     run.id = made.id;
     journal::record(run, folder);
+    cpu.push_back(cpuMilliseconds() - cpuStart);
     return milliseconds(timer);
 }
 
@@ -88,9 +101,16 @@ int main(int argc, char *argv[])
     QTemporaryDir folder;
 
     std::vector<double> fresh;
+    std::vector<double> freshCpu;
+    {
+        // The first opening of a journal loads the SQLite driver; the program pays it once too.
+        QTemporaryDir warm;
+        timeRecording(warm.path(), random, freshCpu);
+        freshCpu.clear();
+    }
     for (int i = 0; i < 5; ++i) {
         QTemporaryDir empty;
-        fresh.push_back(timeRecording(empty.path(), random));
+        fresh.push_back(timeRecording(empty.path(), random, freshCpu));
     }
 
     QElapsedTimer timer;
@@ -105,22 +125,34 @@ int main(int argc, char *argv[])
     std::printf("generated %d runs (%d task rows) in %.0f ms\n", count, count * journal::TaskCount, milliseconds(timer));
 
     std::vector<double> full;
+    std::vector<double> fullCpu;
     for (int i = 0; i < 15; ++i)
-        full.push_back(timeRecording(folder.path(), random));
-    std::printf("recording a run, new journal:          median %.1f ms, worst %.1f ms\n", median(fresh),
-                *std::max_element(fresh.begin(), fresh.end()));
-    std::printf("recording a run, journal of %d runs: median %.1f ms, worst %.1f ms\n", count, median(full),
-                *std::max_element(full.begin(), full.end()));
+        full.push_back(timeRecording(folder.path(), random, fullCpu));
+    std::printf("recording a run, new journal:          median %.1f ms (processor %.1f ms), worst %.1f ms\n",
+                median(fresh), median(freshCpu), *std::max_element(fresh.begin(), fresh.end()));
+    std::printf("recording a run, journal of %d runs: median %.1f ms (processor %.1f ms), worst %.1f ms\n", count,
+                median(full), median(fullCpu), *std::max_element(full.begin(), full.end()));
+
+    std::vector<double> reading;
+    for (int round = 0; round < 3; ++round) {
+        timer.restart();
+        const auto runs = journal::Database::local(journal::localPath(folder.path())).runs();
+        reading.push_back(milliseconds(timer));
+    }
+    std::printf("reading %d runs from the journal:         median %.0f ms\n", count, median(reading));
 
     std::vector<double> opening;
+    std::vector<double> openingCpu;
     std::vector<double> filtering;
     for (int round = 0; round < 3; ++round) {
         timer.restart();
+        const double cpuStart = cpuMilliseconds();
         teacher::TeacherWindow window(journal::Database::local(journal::localPath(folder.path())), -1);
         window.show();
         QApplication::processEvents();
         window.repaint();
         opening.push_back(milliseconds(timer));
+        openingCpu.push_back(cpuMilliseconds() - cpuStart);
         auto *classes = window.findChild<QComboBox *>("classFilter");
         auto *from = window.findChild<QDateEdit *>("dateFrom");
         for (int i = 1; i < classes->count(); ++i) {
@@ -134,8 +166,8 @@ int main(int argc, char *argv[])
         window.repaint();
         filtering.push_back(milliseconds(timer));
     }
-    std::printf("opening the teacher's window on %d runs: median %.0f ms, worst %.0f ms\n", count, median(opening),
-                *std::max_element(opening.begin(), opening.end()));
+    std::printf("opening the teacher's window on %d runs: median %.0f ms (processor %.0f ms), worst %.0f ms\n", count,
+                median(opening), median(openingCpu), *std::max_element(opening.begin(), opening.end()));
     std::printf("one filter change:                        median %.1f ms, worst %.1f ms\n", median(filtering),
                 *std::max_element(filtering.begin(), filtering.end()));
     return 0;

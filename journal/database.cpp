@@ -34,12 +34,22 @@ const QStringList &localMigration(int version)
                        "skips INTEGER NOT NULL, seconds REAL NOT NULL, PRIMARY KEY (run_id, level, task)) "
                        "WITHOUT ROWID"),
     };
+    // Which tasks were right is kept with the run too, so the teacher's list needs no task rows.
     static const QStringList v2 {
         QStringLiteral("ALTER TABLE runs ADD COLUMN pending INTEGER NOT NULL DEFAULT 0"),
         QStringLiteral("CREATE INDEX runs_pending ON runs (pending) WHERE pending = 1"),
+        QStringLiteral("ALTER TABLE runs ADD COLUMN right_tasks INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("UPDATE runs SET right_tasks = (SELECT COALESCE(SUM(correct * (1 << ((level - 1) * 5 + task - 1))), 0) "
+                       "FROM tasks WHERE tasks.run_id = runs.run_id)"),
     };
     static const QStringList none;
     return version == 1 ? v1 : version == 2 ? v2 : none;
+}
+
+// A null text would go in as NULL; the journal keeps an empty one.
+QString text(const QString &value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
 }
 
 QString iso(const QDateTime &time)
@@ -144,6 +154,7 @@ Database Database::openLocal(const QString &path, int version)
     if (!database.m_db.open())
         database.fail(QStringLiteral("open"), database.m_db.lastError().text());
     QSqlQuery query(database.m_db);
+    query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     if (!query.exec(QStringLiteral("PRAGMA journal_mode")) || !query.next())
         database.fail(QStringLiteral("open"), query.lastError().text());
     if (query.value(0).toString() != QLatin1String("wal")) {
@@ -154,7 +165,6 @@ Database Database::openLocal(const QString &path, int version)
                                                       : query.lastError().text());
     }
     query.finish();
-    query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     query.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     query.finish();
     database.migrate(version);
@@ -216,8 +226,8 @@ void Database::insertRun(const RunRecord &run, bool pending)
             QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
         fail(QStringLiteral("write"), reason);
     };
-    const QString pendingColumn = m_server ? QString() : QStringLiteral(", pending");
-    const QString pendingValue = m_server ? QString() : QStringLiteral(", :pending");
+    const QString pendingColumn = m_server ? QString() : QStringLiteral(", pending, right_tasks");
+    const QString pendingValue = m_server ? QString() : QStringLiteral(", :pending, :mask");
     query.prepare(QStringLiteral("INSERT INTO runs (run_id, started, ended, computer, surname, school_class, "
                                  "right1, wrong1, right2, wrong2, right3, wrong3, grade%1) VALUES (:id, :started, "
                                  ":ended, :computer, :surname, :class, :r1, :w1, :r2, :w2, :r3, :w3, :grade%2) "
@@ -226,16 +236,21 @@ void Database::insertRun(const RunRecord &run, bool pending)
     query.bindValue(QStringLiteral(":id"), run.id);
     query.bindValue(QStringLiteral(":started"), iso(run.started));
     query.bindValue(QStringLiteral(":ended"), iso(run.ended));
-    query.bindValue(QStringLiteral(":computer"), run.computer);
-    query.bindValue(QStringLiteral(":surname"), run.surname);
-    query.bindValue(QStringLiteral(":class"), run.schoolClass);
+    query.bindValue(QStringLiteral(":computer"), text(run.computer));
+    query.bindValue(QStringLiteral(":surname"), text(run.surname));
+    query.bindValue(QStringLiteral(":class"), text(run.schoolClass));
     for (int level = 0; level < LevelCount; ++level) {
         query.bindValue(QStringLiteral(":r%1").arg(level + 1), run.right[level]);
         query.bindValue(QStringLiteral(":w%1").arg(level + 1), run.wrong[level]);
     }
-    query.bindValue(QStringLiteral(":grade"), run.grade);
-    if (!m_server)
+    query.bindValue(QStringLiteral(":grade"), text(run.grade));
+    if (!m_server) {
+        qint64 mask = 0;
+        for (int i = 0; i < TaskCount; ++i)
+            mask |= qint64(run.tasks[i].right) << i;
         query.bindValue(QStringLiteral(":pending"), pending ? 1 : 0);
+        query.bindValue(QStringLiteral(":mask"), mask);
+    }
     if (!query.exec())
         rollBack(query);
 
@@ -263,10 +278,11 @@ std::vector<RunSummary> Database::runs()
 {
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    const QString sql = QStringLiteral(
-        "SELECT %1, COALESCE(t.mask, 0) FROM runs r LEFT JOIN (SELECT run_id, "
-        "SUM(correct * (1 << ((level - 1) * 5 + task - 1))) AS mask FROM tasks GROUP BY run_id) t "
-        "ON t.run_id = r.run_id ORDER BY r.ended").arg(runColumns);
+    const QString sql = m_server
+        ? QStringLiteral("SELECT %1, COALESCE(t.mask, 0) FROM runs r LEFT JOIN (SELECT run_id, "
+                         "SUM(correct * (1 << ((level - 1) * 5 + task - 1))) AS mask FROM tasks GROUP BY run_id) t "
+                         "ON t.run_id = r.run_id ORDER BY r.ended").arg(runColumns)
+        : QStringLiteral("SELECT %1, r.right_tasks FROM runs r ORDER BY r.ended").arg(runColumns);
     if (!query.exec(sql))
         fail(QStringLiteral("read"), query.lastError().text());
     std::vector<RunSummary> result;

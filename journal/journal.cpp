@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -30,6 +31,31 @@ struct Delivery
     QString folder;
     std::vector<RunRecord> unsaved;
 };
+
+// The local journal stays open after a run is kept: closing it would fold its write-ahead log
+// back into the file while the pedestal window waits. The next opening finishes that instead.
+struct KeptJournal
+{
+    QString path;
+    std::unique_ptr<Database> database;
+};
+
+KeptJournal &kept()
+{
+    static KeptJournal *instance = new KeptJournal;
+    return *instance;
+}
+
+Database &localJournal(const QString &path)
+{
+    KeptJournal &journal = kept();
+    if (!journal.database || journal.path != path || !QFileInfo::exists(path)) {
+        journal.database.reset();
+        journal.database = std::make_unique<Database>(Database::local(path));
+        journal.path = path;
+    }
+    return *journal.database;
+}
 
 Delivery &delivery()
 {
@@ -57,6 +83,11 @@ void sendUnsaved(Database &server)
 
 } // namespace
 
+void closeLocalJournal()
+{
+    kept().database.reset();
+}
+
 void setServer(std::optional<ServerAddress> address)
 {
     configuredServer() = std::move(address);
@@ -76,9 +107,9 @@ void record(const RunRecord &run, const QString &folder)
 {
     const bool toServer = server().has_value();
     try {
-        Database local = Database::local(localPath(folder));
-        local.insertRun(run, toServer);
+        localJournal(localPath(folder)).insertRun(run, toServer);
     } catch (const JournalError &) {
+        kept().database.reset();
         if (toServer) {
             {
                 std::lock_guard lock(delivery().mutex);

@@ -28,6 +28,9 @@ void waitForDelivery();
 // so sending twice changes nothing. Throws JournalError.
 int deliver(const QString &folder, const ServerAddress &address);
 
+// Closes the local journal kept open since the last run was recorded.
+void closeLocalJournal();
+
 // The journal's file in a folder.
 QString localPath(const QString &folder);
 

@@ -23,6 +23,9 @@ TeacherWindow::TeacherWindow(journal::Database database, int pending, QWidget *p
     ui.runTable->setModel(&m_filter);
     ui.runTable->sortByColumn(RunsModel::Date, Qt::AscendingOrder);
     ui.runTable->verticalHeader()->hide();
+    // Columns fit the rows in view, not all ten thousand.
+    ui.runTable->horizontalHeader()->setResizeContentsPrecision(200);
+    ui.runTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui.runTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui.runTable->horizontalHeader()->setSectionResizeMode(RunsModel::Surname, QHeaderView::Stretch);
 
@@ -33,7 +36,7 @@ TeacherWindow::TeacherWindow(journal::Database database, int pending, QWidget *p
     QDate first;
     QDate last;
     for (int row = 0; row < m_runs.rowCount(); ++row) {
-        const QDate day = m_runs.run(row).ended.toLocalTime().date();
+        const QDate day = m_runs.day(row);
         first = first.isValid() ? std::min(first, day) : day;
         last = last.isValid() ? std::max(last, day) : day;
     }

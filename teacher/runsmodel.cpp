@@ -15,6 +15,10 @@ void RunsModel::setRuns(std::vector<journal::RunSummary> runs)
 {
     beginResetModel();
     m_runs = std::move(runs);
+    m_days.clear();
+    m_days.reserve(m_runs.size());
+    for (const journal::RunSummary &run : m_runs)
+        m_days.push_back(run.ended.toLocalTime().date());
     endResetModel();
 }
 
@@ -104,26 +108,39 @@ std::vector<journal::RunSummary> RunsFilter::shownRuns() const
 
 bool RunsFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const
 {
-    const journal::RunSummary &run = static_cast<const RunsModel *>(sourceModel())->run(sourceRow);
-    if (!m_class.isNull() && run.schoolClass != m_class)
+    const auto *runs = static_cast<const RunsModel *>(sourceModel());
+    if (!m_class.isNull() && runs->run(sourceRow).schoolClass != m_class)
         return false;
-    const QDate day = run.ended.toLocalTime().date();
+    const QDate day = runs->day(sourceRow);
     return (!m_from.isValid() || day >= m_from) && (!m_to.isValid() || day <= m_to);
 }
 
 bool RunsFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
-    const QVariant a = left.data(Qt::UserRole);
-    const QVariant b = right.data(Qt::UserRole);
-    if (a.metaType().id() == QMetaType::QString) {
-        static const QCollator collator = [] {
-            QCollator c;
-            c.setNumericMode(true);
-            return c;
-        }();
-        return collator.compare(a.toString(), b.toString()) < 0;
+    // Straight from the runs, not through QVariant: sorting ten thousand runs stays quick.
+    static const QCollator collator = [] {
+        QCollator c;
+        c.setNumericMode(true);
+        return c;
+    }();
+    const auto *runs = static_cast<const RunsModel *>(sourceModel());
+    const journal::RunSummary &a = runs->run(left.row());
+    const journal::RunSummary &b = runs->run(right.row());
+    switch (left.column()) {
+    case RunsModel::Date:
+        return a.ended < b.ended;
+    case RunsModel::Surname:
+        return collator.compare(a.surname, b.surname) < 0;
+    case RunsModel::SchoolClass:
+        return collator.compare(a.schoolClass, b.schoolClass) < 0;
+    case RunsModel::Grade:
+        return collator.compare(a.grade, b.grade) < 0;
+    default: {
+        const int level = (left.column() - RunsModel::Right1) / 2;
+        return (left.column() - RunsModel::Right1) % 2 == 0 ? a.right[level] < b.right[level]
+                                                             : a.wrong[level] < b.wrong[level];
     }
-    return QVariant::compare(a, b) == QPartialOrdering::Less;
+    }
 }
 
 } // namespace teacher

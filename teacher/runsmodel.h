@@ -23,6 +23,8 @@ public:
 
     void setRuns(std::vector<journal::RunSummary> runs);
     const journal::RunSummary &run(int row) const { return m_runs[size_t(row)]; }
+    // The local day a run ended.
+    QDate day(int row) const { return m_days[size_t(row)]; }
     // The classes that occur, sorted.
     QStringList classes() const;
 
@@ -33,6 +35,7 @@ public:
 
 private:
     std::vector<journal::RunSummary> m_runs;
+    std::vector<QDate> m_days;
 };
 
 // Runs of one class (or all) between two days, both included, in local time.

@@ -631,20 +631,18 @@ void TestFlow::faultsAtEndOfRun_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("after");
-    // Where the folder takes no new file, the class journal beside the results cannot be made either.
-    QTest::addColumn<bool>("journalBox");
-    QTest::newRow("folder read-only") << "folder read-only" << "File access denied" << "none" << true;
-    QTest::newRow("folder read-only, file writable") << "folder read-only, file writable" << "" << "new" << true;
-    QTest::newRow("file read-only") << "file read-only" << "File access denied" << "earlier" << false;
-    QTest::newRow("file a directory") << "file a directory" << "File access denied" << "directory" << false;
-    QTest::newRow("disk full") << "disk full" << "Disk full" << "none" << true;
-    QTest::newRow("disk full at the write") << "disk full at the write" << "Disk full" << "earlier" << false;
-    QTest::newRow("grade picture missing") << "picture missing" << "Cannot open file ala5.gif" << "new" << false;
-    QTest::newRow("grade picture empty") << "picture empty" << "ala5.gif is not a valid GIF picture" << "new" << false;
+    QTest::newRow("folder read-only") << "folder read-only" << "File access denied" << "none";
+    QTest::newRow("folder read-only, file writable") << "folder read-only, file writable" << "" << "new";
+    QTest::newRow("file read-only") << "file read-only" << "File access denied" << "earlier";
+    QTest::newRow("file a directory") << "file a directory" << "File access denied" << "directory";
+    QTest::newRow("disk full") << "disk full" << "Disk full" << "none";
+    QTest::newRow("disk full at the write") << "disk full at the write" << "Disk full" << "earlier";
+    QTest::newRow("grade picture missing") << "picture missing" << "Cannot open file ala5.gif" << "new";
+    QTest::newRow("grade picture empty") << "picture empty" << "ala5.gif is not a valid GIF picture" << "new";
     QTest::newRow("grade picture truncated")
-        << "picture truncated" << "ala5.gif is not a valid GIF picture" << "new" << false;
+        << "picture truncated" << "ala5.gif is not a valid GIF picture" << "new";
     QTest::newRow("grade picture a PNG named .gif")
-        << "picture another format" << "ala5.gif is not a valid GIF picture" << "new" << false;
+        << "picture another format" << "ala5.gif is not a valid GIF picture" << "new";
 }
 
 // What goes wrong at the end of a run is reported in the error box, and the run goes on from
@@ -654,7 +652,6 @@ void TestFlow::faultsAtEndOfRun()
     QFETCH(QString, fault);
     QFETCH(QString, box);
     QFETCH(QString, after);
-    QFETCH(bool, journalBox);
     Run run;
     const QByteArray earlier = "earlier results\r\n";
     const QString results = run.file("results.txt");
@@ -695,9 +692,11 @@ void TestFlow::faultsAtEndOfRun()
     Dialogs dialogs;
     reachLevel3("Петров", "2б", 5, 5, dialogs);
     dialogs.right().right().right().right().right();
-    if (!box.isEmpty())
+    // A folder that takes no new file cannot hold the class journal either; its box comes first.
+    const bool journalFails = fault.startsWith("folder read-only") || fault == "disk full";
+    if (journalFails)
         dialogs.press("OK");
-    if (journalBox)
+    if (!box.isEmpty())
         dialogs.press("OK");
     {
         OrdinaryUser user;
@@ -706,14 +705,11 @@ void TestFlow::faultsAtEndOfRun()
     }
     toolkit::setWriteStepHook({});
     CHILDTEST_DIALOGS_DONE(dialogs);
-    QStringList seen = dialogs.seen();
-    if (journalBox) {
-        // The journal is written first; its box comes before the results' own.
-        const qsizetype at = seen.size() - (box.isEmpty() ? 1 : 2);
-        QVERIFY2(seen.at(at).startsWith("Cannot "), qPrintable(seen.at(at)));
-        seen.removeAt(at);
-    }
-    QCOMPARE(seen.last(), box.isEmpty() ? QStringLiteral("Правильно") : box);
+    QCOMPARE(dialogs.seen().filter("stupeni-journal.sqlite").size(), journalFails ? 1 : 0);
+    if (!box.isEmpty())
+        QCOMPARE(dialogs.seen().last(), box);
+    else
+        QCOMPARE(dialogs.seen().at(dialogs.seen().size() - (journalFails ? 2 : 1)), QStringLiteral("Правильно"));
     QCOMPARE(visibleWindows(), QStringList {"TForm_9"});
     if (fault.startsWith("picture"))
         QVERIFY(control<Picture>(Form_6, "Image2")->image().isNull());
