@@ -25,6 +25,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the libraries' own dependencies cannot show: the font that stands in for "MS Sans Serif".
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# What the libraries' own dependencies cannot show: the font that stands in for "MS Sans Serif"
+# and the Qt SQL drivers of the class journal, loaded as plugins.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6sql6-sqlite, libqt6sql6-psql")
 include(CPack)
