@@ -25,7 +25,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the libraries' own dependencies cannot show: the font that stands in for "MS Sans Serif"
-# and the Qt SQL drivers of the class journal, loaded as plugins.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6sql6-sqlite, libqt6sql6-psql")
+# Plugins and data the program loads at run time, which dpkg-shlibdeps cannot see: the SQL drivers of
+# the class journal, the font standing in for "MS Sans Serif" and Qt's own Russian texts.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6sql6-sqlite, libqt6sql6-psql, qt6-translations-l10n")
 include(CPack)
