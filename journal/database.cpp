@@ -69,8 +69,7 @@ const QString runColumns = QStringLiteral(
     "r.run_id, r.started, r.ended, r.computer, r.surname, r.school_class, r.right1, r.wrong1, r.right2, "
     "r.wrong2, r.right3, r.wrong3, r.grade");
 
-template <typename Run>
-void readRunColumns(const QSqlQuery &query, Run &run)
+void readRunColumns(const QSqlQuery &query, RunHeader &run)
 {
     const QVariant id = query.value(0);
     run.id = id.metaType().id() == QMetaType::QUuid ? id.toUuid().toString(QUuid::WithoutBraces) : id.toString();

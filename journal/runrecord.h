@@ -21,8 +21,8 @@ struct TaskRecord
     double seconds = 0;
 };
 
-// One finished run, as the journal keeps it.
-struct RunRecord
+// What the journal keeps of every run, with or without its task detail.
+struct RunHeader
 {
     QString id;   // a UUID without braces
     QDateTime started;
@@ -33,22 +33,18 @@ struct RunRecord
     std::array<int, LevelCount> right {};
     std::array<int, LevelCount> wrong {};
     QString grade;   // the grade picture the results window showed
+};
+
+// One finished run, as the journal keeps it.
+struct RunRecord : RunHeader
+{
     std::array<TaskRecord, TaskCount> tasks {};
 };
 
 // A run as the teacher's list shows it: the run without its task detail, plus which tasks were
 // right (bit level*5+task, both counted from 0).
-struct RunSummary
+struct RunSummary : RunHeader
 {
-    QString id;
-    QDateTime started;
-    QDateTime ended;
-    QString computer;
-    QString surname;
-    QString schoolClass;
-    std::array<int, LevelCount> right {};
-    std::array<int, LevelCount> wrong {};
-    QString grade;
     quint32 rightTasks = 0;
 };
 
