@@ -540,11 +540,11 @@ struct EarlierResults
     QTemporaryDir folder;
     QString path = folder.filePath("results.txt");
 
-    EarlierResults(mode_t fileMode, mode_t folderMode)
+    EarlierResults(mode_t fileMode, mode_t folderMode, const QByteArray &content = "earlier content\r\n")
     {
         QFile old(path);
         if (old.open(QIODevice::WriteOnly))
-            old.write("earlier content\r\n");
+            old.write(content);
         old.close();
         ::chmod(QFile::encodeName(path).constData(), fileMode);
         ::chmod(QFile::encodeName(folder.path()).constData(), folderMode);
@@ -673,13 +673,8 @@ void TestToolkit::replaceFileFailsAtEachStep()
     QFETCH(int, path);
     QFETCH(int, step);
     QFETCH(bool, oldKept);
-    EarlierResults results(0666, path == int(Path::InPlace) ? 0555 : 0777);
-    QFile::remove(results.path);
-    QFile old(results.path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write(earlier);
-    old.close();
-    ::chmod(QFile::encodeName(results.path).constData(), 0666);
+    EarlierResults results(0666, path == int(Path::InPlace) ? 0555 : 0777, earlier);
+    QCOMPARE(results.bytes(), earlier);
     const int outcome = asOrdinaryUser([&] {
         toolkit::setWriteStepHook([step](toolkit::WriteStep at) { return int(at) == step ? ENOSPC : 0; });
         try {
@@ -724,13 +719,8 @@ void TestToolkit::replaceFileKilledAtEachStep()
     QFETCH(int, path);
     QFETCH(int, step);
     QFETCH(bool, oldKept);
-    EarlierResults results(0666, path == int(Path::InPlace) ? 0555 : 0777);
-    QFile::remove(results.path);
-    QFile old(results.path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write(earlier);
-    old.close();
-    ::chmod(QFile::encodeName(results.path).constData(), 0666);
+    EarlierResults results(0666, path == int(Path::InPlace) ? 0555 : 0777, earlier);
+    QCOMPARE(results.bytes(), earlier);
     const pid_t writer = ::fork();
     if (writer == 0) {
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
