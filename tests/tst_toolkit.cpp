@@ -10,6 +10,7 @@
 #include "toolkit/handlers.h"
 #include "toolkit/jpeg.h"
 #include "toolkit/pagecontrol.h"
+#include "toolkit/picture.h"
 #include "toolkit/textfile.h"
 
 #include <QBuffer>
@@ -50,6 +51,8 @@ private slots:
     void animatorPlaysFramesWithTheirDelays();
     void animatorStopsKeepingItsFrame();
     void animatorRestsWhileHidden();
+    void hiddenPictureLetsGoOfItsDecoding();
+    void hiddenPictureKeepsWhatWasDrawn();
     void editLimitBindsTypingOnly();
     void editLimitBindsEveryWayIn_data();
     void editLimitBindsEveryWayIn();
@@ -199,6 +202,40 @@ void TestToolkit::animatorRestsWhileHidden()
     QCOMPARE(animator->frameCount(), 33);
     window.hide();
     QVERIFY(!animator->isPlaying());
+}
+
+// A stored picture out of sight is decoded afresh when it comes back, looking the same.
+void TestToolkit::hiddenPictureLetsGoOfItsDecoding()
+{
+    QWidget window;
+    auto *picture = new Picture(&window);
+    picture->setPicture(QStringLiteral(":/pictures/flow/dwarfs.png"));
+    window.show();
+    const QImage before = picture->image();
+    QVERIFY(!before.isNull());
+    QCOMPARE(picture->image().cacheKey(), before.cacheKey());
+    window.hide();
+    window.show();
+    const QImage after = picture->image();
+    QVERIFY(after.cacheKey() != before.cacheKey());
+    QCOMPARE(after, before);
+}
+
+// What the canvas drew on a picture cannot be decoded again, so it stays through hiding.
+void TestToolkit::hiddenPictureKeepsWhatWasDrawn()
+{
+    QWidget window;
+    auto *picture = new Picture(&window);
+    picture->setPicture(QStringLiteral(":/pictures/flow/dwarfs.png"));
+    window.show();
+    picture->canvas().pen.color = Qt::red;
+    picture->canvas().moveTo(0, 0);
+    picture->canvas().lineTo(20, 0);
+    const QImage drawn = picture->image();
+    QCOMPARE(drawn.pixelColor(10, 0), QColor(Qt::red));
+    window.hide();
+    window.show();
+    QCOMPARE(picture->image(), drawn);
 }
 
 // One character may be typed into a one-character edit, but the program's own text goes in whole.

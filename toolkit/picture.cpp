@@ -19,6 +19,7 @@ void Picture::setPicture(const QString &path)
     m_path = path;
     m_image = QImage();
     m_loaded = path.isEmpty();
+    m_drawnOn = false;
     m_sharp = QImage();
     m_sharpLooked = path.isEmpty();
     update();
@@ -35,6 +36,7 @@ void Picture::setImage(const QImage &image)
     m_path.clear();
     m_image = image;
     m_loaded = true;
+    m_drawnOn = false;
     m_sharp = QImage();
     m_sharpLooked = true;
     update();
@@ -95,6 +97,19 @@ void Picture::paintEvent(QPaintEvent *)
     painter.drawImage(origin, shown);
 }
 
+// A stored picture nobody has drawn on is decoded again when next shown, so the pictures of
+// windows and pages out of sight hold no memory.
+void Picture::hideEvent(QHideEvent *event)
+{
+    if (!m_path.isEmpty() && !m_drawnOn) {
+        m_image = QImage();
+        m_loaded = false;
+        m_sharp = QImage();
+        m_sharpLooked = false;
+    }
+    QWidget::hideEvent(event);
+}
+
 void Picture::mousePressEvent(QMouseEvent *event)
 {
     emit mouseDown(event->button(), event->position().toPoint(), event->modifiers());
@@ -111,6 +126,7 @@ void Picture::mouseReleaseEvent(QMouseEvent *event)
 QImage &Picture::surface()
 {
     ensureLoaded();
+    m_drawnOn = true;
     // What the canvas draws exists at the picture's own size only.
     m_sharp = QImage();
     m_sharpLooked = true;

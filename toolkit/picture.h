@@ -86,6 +86,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -99,6 +100,8 @@ private:
     bool m_center = false;
     mutable QImage m_image;
     mutable bool m_loaded = true;
+    // Set once the canvas has drawn on the picture: from then on it cannot be decoded again.
+    bool m_drawnOn = false;
     // The @2x drawing of a stored picture, looked for once at the first paint on such a screen.
     mutable QImage m_sharp;
     mutable bool m_sharpLooked = true;
