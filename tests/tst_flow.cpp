@@ -39,15 +39,6 @@ Q_DECLARE_METATYPE(Verdicts)
 
 namespace {
 
-// A level's verdicts with so many right answers: the first `count` tasks right, the rest wrong.
-Verdicts rightFirst(int count)
-{
-    Verdicts verdicts {};
-    for (int i = 0; i < 5; ++i)
-        verdicts[i] = i < count;
-    return verdicts;
-}
-
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);

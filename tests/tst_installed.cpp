@@ -50,14 +50,6 @@ QStringList menuCommand()
     return {};
 }
 
-std::array<bool, 5> rightFirst(int count)
-{
-    std::array<bool, 5> verdicts {};
-    for (int i = 0; i < 5; ++i)
-        verdicts[i] = i < count;
-    return verdicts;
-}
-
 } // namespace
 
 // The installed program, started as its menu entry starts it from a home folder nobody prepared,

@@ -29,14 +29,6 @@ using Verdicts = std::array<bool, 5>;
 
 namespace {
 
-Verdicts rightFirst(int count)
-{
-    Verdicts verdicts {};
-    for (int i = 0; i < 5; ++i)
-        verdicts[i] = i < count;
-    return verdicts;
-}
-
 std::vector<journal::RunSummary> journalRuns(const QString &folder)
 {
     journal::Database db = journal::Database::local(journal::localPath(folder));

@@ -88,4 +88,12 @@ void playByVerdicts(LevelForm *level, const std::array<bool, 5> &right, Dialogs 
     }
 }
 
+std::array<bool, 5> rightFirst(int count)
+{
+    std::array<bool, 5> verdicts {};
+    for (int i = 0; i < 5; ++i)
+        verdicts[i] = i < count;
+    return verdicts;
+}
+
 } // namespace childtest

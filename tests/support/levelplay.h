@@ -13,6 +13,9 @@ namespace childtest {
 // which is answered by a click on a picture.
 QStringList level1RightEntries(int task);
 
+// A level's verdicts with so many right answers: the first `count` tasks right, the rest wrong.
+std::array<bool, 5> rightFirst(int count);
+
 // Plays Level I with real clicks and typing, task by task: a right answer where `right` says so,
 // otherwise three wrong tries. Queues the dialogs it expects on `dialogs`.
 void playLevel1(const std::array<bool, 5> &right, Dialogs &dialogs);
