@@ -12,12 +12,14 @@
 #include "toolkit/pagecontrol.h"
 #include "toolkit/picture.h"
 #include "toolkit/textfile.h"
+#include "toolkit/windowicon.h"
 
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -53,6 +55,8 @@ private slots:
     void animatorRestsWhileHidden();
     void hiddenPictureLetsGoOfItsDecoding();
     void hiddenPictureKeepsWhatWasDrawn();
+    void windowIconsShared();
+    void layoutFontsArriveInPixels();
     void editLimitBindsTypingOnly();
     void editLimitBindsEveryWayIn_data();
     void editLimitBindsEveryWayIn();
@@ -236,6 +240,83 @@ void TestToolkit::hiddenPictureKeepsWhatWasDrawn()
     window.hide();
     window.show();
     QCOMPARE(picture->image(), drawn);
+}
+
+// Windows sharing a face share one icon, the same as Qt would make from the file.
+void TestToolkit::windowIconsShared()
+{
+    const QString smile = QStringLiteral(":/pictures/flow/smile32.png");
+    const QIcon first = toolkit::windowIcon(smile);
+    QVERIFY(!first.isNull());
+    QCOMPARE(toolkit::windowIcon(smile).cacheKey(), first.cacheKey());
+    QVERIFY(toolkit::windowIcon(QStringLiteral(":/pictures/flow/sad32.png")).cacheKey() != first.cacheKey());
+    QVERIFY(toolkit::windowIcon(QString()).isNull());
+    QIcon qt;
+    qt.addFile(smile);
+    QCOMPARE(first.availableSizes(), qt.availableSizes());
+    for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(48, 48)}) {
+        QCOMPARE(first.actualSize(size), qt.actualSize(size));
+        QCOMPARE(first.pixmap(size).toImage(), qt.pixmap(size).toImage());
+    }
+    QWidget window;
+    window.setWindowIcon(first);
+    window.show();
+    QCOMPARE(window.windowIcon().pixmap(32).toImage(), qt.pixmap(32).toImage());
+}
+
+namespace {
+
+// Notes the font of every font change a label measures its text for.
+class FontNotingLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    QList<QFont> seen;
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            seen << font();
+        QLabel::changeEvent(event);
+    }
+};
+
+class LaidOutForm : public Form
+{
+public:
+    FontNotingLabel *label = nullptr;
+
+    LaidOutForm()
+    {
+        // What a generated layout does: the control first, then its point-sized font.
+        auto *panel = new QWidget(this);
+        label = new FontNotingLabel(panel);
+        label->setText(QStringLiteral("Ступени"));
+        QFont font;
+        font.setFamily(QStringLiteral("MS Sans Serif"));
+        font.setPointSize(13);
+        label->setFont(font);
+        finishLayout();
+    }
+};
+
+} // namespace
+
+// A control of a layout never lays out its text in the point size its layout writes: the font it
+// gets is already the pixel height that size stands for.
+void TestToolkit::layoutFontsArriveInPixels()
+{
+    LaidOutForm form;
+    QCOMPARE(form.label->font().pixelSize(), 13);
+    QVERIFY(!form.label->seen.isEmpty());
+    for (const QFont &font : std::as_const(form.label->seen))
+        QCOMPARE(font.pixelSize(), 13);
+    // Once laid out, the window no longer watches its controls.
+    QFont later = form.label->font();
+    later.setPointSize(20);
+    form.label->setFont(later);
+    QCOMPARE(form.label->font().pointSize(), 20);
 }
 
 // One character may be typed into a one-character edit, but the program's own text goes in whole.

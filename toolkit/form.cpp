@@ -1,5 +1,6 @@
 #include "toolkit/form.h"
 
+#include "toolkit/windowicon.h"
 #include "toolkit/windowtitle.h"
 
 #include <QCloseEvent>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QChildEvent>
 
 QPointer<Form> Form::s_active;
 
@@ -49,6 +51,17 @@ void Form::holdHandler(const QMetaObject::Connection &connection)
 
 void Form::finishLayout()
 {
+    // The layouts name their icon's file; windows sharing a face share one icon, decoded when
+    // a window first shows it.
+    const QString icon = property("iconFile").toString();
+    if (!icon.isEmpty())
+        setWindowIcon(toolkit::windowIcon(icon));
+    m_layingOut = false;
+    for (const QPointer<QWidget> &child : std::as_const(m_watched)) {
+        if (child)
+            child->removeEventFilter(this);
+    }
+    m_watched.clear();
     toolkit::usePixelHeight(this);
     const auto children = findChildren<QWidget *>();
     for (QWidget *child : children)
@@ -66,6 +79,39 @@ void Form::finishLayout()
         for (QWidget *control : controls)
             control->move(control->pos() + client);
     }
+}
+
+// While the generated layout is being set up, every control's font is turned into its pixel
+// height the moment it is set, so that no control lays out its text in a size it never shows
+// (an edit measures its font as soon as it gets one, which means finding and opening it).
+void Form::watchFonts(QObject *child)
+{
+    if (m_layingOut && child->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(child);
+        widget->installEventFilter(this);
+        m_watched.append(widget);
+    }
+}
+
+void Form::childEvent(QChildEvent *event)
+{
+    if (event->added())
+        watchFonts(event->child());
+    QWidget::childEvent(event);
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_layingOut) {
+        if (event->type() == QEvent::ChildAdded)
+            watchFonts(static_cast<QChildEvent *>(event)->child());
+        // The control has already taken its pixel-sized font when this returns true; the
+        // point-sized one it was first given is never seen by it.
+        else if (event->type() == QEvent::FontChange && watched->isWidgetType()
+                 && toolkit::usePixelHeight(static_cast<QWidget *>(watched)))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::showModal()

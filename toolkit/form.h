@@ -38,10 +38,13 @@ signals:
     void deactivated();
 
 protected:
-    // Called by each window after its generated layout is set up: font sizes in the layouts are
-    // pixel heights, and push buttons react to Enter when they have the focus.
+    // Called by each window after its generated layout is set up: the window takes the icon its
+    // layout names, font sizes in the layouts are pixel heights, and push buttons react to Enter
+    // when they have the focus.
     void finishLayout();
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void childEvent(QChildEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -52,7 +55,11 @@ private:
     void activate();
     void deactivate();
 
+    void watchFonts(QObject *child);
+
     QList<QMetaObject::Connection> m_handlers;
+    QList<QPointer<QWidget>> m_watched;
+    bool m_layingOut = true;
     QEventLoop *m_modalLoop = nullptr;
     bool m_placed = false;
     static QPointer<Form> s_active;
