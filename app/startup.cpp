@@ -11,6 +11,7 @@
 #include "levels/TestProgram.h"
 #include "levels/TestProgram2.h"
 #include "levels/TestProgram3.h"
+#include "toolkit/picture.h"
 
 #include <QApplication>
 #include <QFont>
@@ -58,6 +59,8 @@ void createWindows()
 {
     Stage = 0;
     create(Form_7);
+    // The welcome window's picture is decoded while the other windows are made.
+    toolkit::decodePicturesAhead(Form_7);
     create(Form_8);
     create(Form_1);
     create(Form_5);

@@ -55,6 +55,7 @@ private slots:
     void animatorRestsWhileHidden();
     void hiddenPictureLetsGoOfItsDecoding();
     void hiddenPictureKeepsWhatWasDrawn();
+    void pictureDecodedAhead();
     void windowIconsShared();
     void layoutFontsArriveInPixels();
     void editLimitBindsTypingOnly();
@@ -240,6 +241,27 @@ void TestToolkit::hiddenPictureKeepsWhatWasDrawn()
     window.hide();
     window.show();
     QCOMPARE(picture->image(), drawn);
+}
+
+// A picture decoded on another thread before its window is shown is the picture itself; one
+// given another picture meanwhile shows the new one.
+void TestToolkit::pictureDecodedAhead()
+{
+    const QString dwarfs = QStringLiteral(":/pictures/flow/dwarfs.png");
+    const QString puppies = QStringLiteral(":/pictures/flow/puppies.png");
+    QWidget window;
+    auto *ahead = new Picture(&window);
+    ahead->setPicture(dwarfs);
+    auto *replaced = new Picture(&window);
+    replaced->setPicture(dwarfs);
+    auto *plain = new Picture(&window);
+    plain->setPicture(dwarfs);
+    toolkit::decodePicturesAhead(&window);
+    replaced->setPicture(puppies);
+    window.show();
+    QVERIFY(!plain->image().isNull());
+    QCOMPARE(ahead->image(), plain->image());
+    QCOMPARE(replaced->image().size(), QImage(puppies).size());
 }
 
 // Windows sharing a face share one icon, the same as Qt would make from the file.

@@ -16,6 +16,7 @@ Picture::Picture(QWidget *parent)
 
 void Picture::setPicture(const QString &path)
 {
+    m_ahead = {};
     m_path = path;
     m_image = QImage();
     m_loaded = path.isEmpty();
@@ -33,6 +34,7 @@ void Picture::setCenter(bool center)
 
 void Picture::setImage(const QImage &image)
 {
+    m_ahead = {};
     m_path.clear();
     m_image = image;
     m_loaded = true;
@@ -66,7 +68,23 @@ void Picture::ensureLoaded() const
     if (m_loaded)
         return;
     m_loaded = true;
-    m_image = loadPicture(m_path);
+    m_image = m_ahead.valid() ? m_ahead.get() : loadPicture(m_path);
+}
+
+void Picture::decodeAhead()
+{
+    if (m_loaded || m_ahead.valid())
+        return;
+    m_ahead = std::async(std::launch::async, loadPicture, m_path);
+}
+
+void toolkit::decodePicturesAhead(QWidget *window)
+{
+    const auto pictures = window->findChildren<Picture *>();
+    for (Picture *picture : pictures) {
+        if (picture->isVisibleTo(window))
+            picture->decodeAhead();
+    }
 }
 
 const QImage &Picture::shownImage() const
@@ -102,6 +120,7 @@ void Picture::paintEvent(QPaintEvent *)
 void Picture::hideEvent(QHideEvent *event)
 {
     if (!m_path.isEmpty() && !m_drawnOn) {
+        m_ahead = {};
         m_image = QImage();
         m_loaded = false;
         m_sharp = QImage();

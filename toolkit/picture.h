@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <future>
+
 class Picture;
 
 // Drawing on a picture at run time with a pen and a brush, the way the platform's canvas does.
@@ -80,6 +82,10 @@ public:
     QImage image() const;
     Canvas &canvas() { return m_canvas; }
 
+    // Starts decoding the stored picture on another thread, for a window that is about to be
+    // shown while the program still has other work to do; the first paint takes the result.
+    void decodeAhead();
+
 signals:
     void clicked();
     void mouseDown(Qt::MouseButton button, QPoint position, Qt::KeyboardModifiers modifiers);
@@ -100,6 +106,7 @@ private:
     bool m_center = false;
     mutable QImage m_image;
     mutable bool m_loaded = true;
+    mutable std::future<QImage> m_ahead;
     // Set once the canvas has drawn on the picture: from then on it cannot be decoded again.
     bool m_drawnOn = false;
     // The @2x drawing of a stored picture, looked for once at the first paint on such a screen.
@@ -107,3 +114,10 @@ private:
     mutable bool m_sharpLooked = true;
     Canvas m_canvas {*this};
 };
+
+namespace toolkit {
+
+// Decodes ahead the stored pictures that will be visible when `window` is shown.
+void decodePicturesAhead(QWidget *window);
+
+} // namespace toolkit
