@@ -9,6 +9,7 @@ import time
 
 build = sys.argv[1]
 program = os.path.join(build, "startup_benchmark")
+player = os.path.join(build, "run_benchmark")
 bare = os.path.join(build, "bare_window")
 RUNS = 11
 
@@ -58,7 +59,7 @@ print(f"  ratio         {ratio:7.2f}     target at most 1.20: {verdict(ratio <= 
 
 bare_rss, bare_pss = memory([bare], "start")
 start_rss, start_pss = memory([program], "start")
-run_output = lines([program, "run"])
+run_output = lines([player, "run"])
 run_rss = run_pss = None
 cpu = None
 frames = []
@@ -82,7 +83,7 @@ print("processor over 10 s, % of one core:")
 print(f"  bare window                     {bare_cpu:6.2f} %")
 print(f"  Stupeni on the last pedestal    {cpu:6.2f} %  target under 0.5 %: {verdict(cpu < 0.5)}")
 
-for fields in lines([program, "frames"]):
+for fields in lines([player, "frames"]):
     if fields[0] == "frames":
         frames.append(fields[1:])
 print("frame intervals against each frame's delay (frames, median and largest deviation):")
