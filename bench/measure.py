@@ -79,8 +79,10 @@ print(f"  Stupeni on the last pedestal    {run_rss:6.1f} / {run_pss:6.1f} MB  (+
       f"  target at most +25 MB: {verdict(max(run_rss - bare_rss, start_rss - bare_rss) <= 25)}")
 
 bare_cpu = float([f for f in lines([bare, "idle"]) if f[0] == "cpu"][0][2])
+bare_animating = float([f for f in lines([bare, "animate"]) if f[0] == "cpu"][0][2])
 print("processor over 10 s, % of one core:")
 print(f"  bare window                     {bare_cpu:6.2f} %")
+print(f"  bare window, one picture of the cub's size changing every 100 ms  {bare_animating:6.2f} %  (Qt's own share)")
 print(f"  Stupeni on the last pedestal    {cpu:6.2f} %  target under 0.5 %: {verdict(cpu < 0.5)}")
 
 for fields in lines([player, "frames"]):
