@@ -3,6 +3,7 @@
 #include "toolkit/windowicon.h"
 #include "toolkit/windowtitle.h"
 
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFrame>
@@ -10,7 +11,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QChildEvent>
 
 QPointer<Form> Form::s_active;
 
@@ -57,15 +57,12 @@ void Form::finishLayout()
     if (!icon.isEmpty())
         setWindowIcon(toolkit::windowIcon(icon));
     m_layingOut = false;
-    for (const QPointer<QWidget> &child : std::as_const(m_watched)) {
-        if (child)
-            child->removeEventFilter(this);
-    }
-    m_watched.clear();
     toolkit::usePixelHeight(this);
     const auto children = findChildren<QWidget *>();
-    for (QWidget *child : children)
+    for (QWidget *child : children) {
+        child->removeEventFilter(this);
         toolkit::usePixelHeight(child);
+    }
     const auto buttons = findChildren<QPushButton *>();
     for (QPushButton *button : buttons)
         button->setAutoDefault(true);
@@ -86,11 +83,8 @@ void Form::finishLayout()
 // (an edit measures its font as soon as it gets one, which means finding and opening it).
 void Form::watchFonts(QObject *child)
 {
-    if (m_layingOut && child->isWidgetType()) {
-        auto *widget = static_cast<QWidget *>(child);
-        widget->installEventFilter(this);
-        m_watched.append(widget);
-    }
+    if (m_layingOut && child->isWidgetType())
+        child->installEventFilter(this);
 }
 
 void Form::childEvent(QChildEvent *event)

@@ -58,7 +58,6 @@ private:
     void watchFonts(QObject *child);
 
     QList<QMetaObject::Connection> m_handlers;
-    QList<QPointer<QWidget>> m_watched;
     bool m_layingOut = true;
     QEventLoop *m_modalLoop = nullptr;
     bool m_placed = false;
